@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The program's command line.
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: run until the window closes
+    std::string scene = "start";
+    std::string dataDir;  // empty: the user's data folder
+    std::string screenshot;
+    std::string lang;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns std::nullopt and sets error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+// Orthographic camera looking down -z; orthographicSize is half the visible height in world units.
+class Camera : public Component {
+public:
+    float orthographicSize = 9.6f;
+
+    // The first active and enabled camera of the loaded scenes, or null.
+    static Camera* Main();
+    // Screen point (reference pixels, origin bottom left) to world point; z is the camera's z + 10.
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    // World units per reference pixel.
+    float UnitsPerPixel() const;
+};
+
+}  // namespace engine

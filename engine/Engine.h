@@ -1,0 +1,154 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+// One run of the engine: the loaded scene and its survivors, the clock, routines, input, physics and
+// the platform's services. There is one current engine; components reach it through Engine::Current().
+//
+// A frame (Frame) runs, in order: platform events already queued, a scene load requested earlier,
+// pending Starts, 0..n fixed steps (triggers, then routines waiting for a fixed step), pointer
+// dispatch, Update, routines waiting for the next frame or for seconds, LateUpdate, animators,
+// drawing, routines waiting for the end of the frame, deferred destruction, the store's commit.
+class Engine {
+public:
+    struct Settings {
+        float fixedDeltaTime = 0.02f;
+        // A long pause is not one giant step.
+        float maximumDeltaTime = 1.0f / 3.0f;
+    };
+
+    explicit Engine(Platform platform);
+    Engine(Platform platform, Settings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Scenes are built by code from their registered builders.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Takes effect at the start of the next frame.
+    void LoadScene(const std::string& name);
+    // Replaces the loaded scene at once: for start-up and tests.
+    void LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return active->Name(); }
+    Scene& ActiveScene() { return *active; }
+    Scene& Survivors() { return *survivors; }
+
+    // A new root object in the loaded scene (components added to it wake at once).
+    GameObject* CreateObject(const std::string& name);
+    // Builds an object from a template under parent (or at the root), then wakes it.
+    GameObject* Instantiate(const Prefab& prefab, const std::string& name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, const std::string& name, Vec3 position);
+    // Deferred to the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& o) {
+            if (found || o.IsPendingDestroy() || (!includeInactive && !o.ActiveInHierarchy())) return;
+            found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject([&](GameObject& o) {
+            if (!includeInactive && !o.ActiveInHierarchy()) return;
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
+    // Active object by name, anywhere in the loaded scenes.
+    GameObject* FindObject(const std::string& name) const;
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    // One frame of realDelta seconds of wall-clock time.
+    void Frame(double realDelta);
+    // The app went to the background (true) or came back (false). Pausing commits the store.
+    void Pause(bool paused);
+    // Tells every component the app quits and commits the store.
+    void Quit();
+
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    Scheduler& GetScheduler() { return scheduler; }
+    Input& GetInput() { return input; }
+    Physics2D& GetPhysics() { return physics; }
+    Platform& GetPlatform() { return platform; }
+    KeyValueStore& Store() { return *platform.store; }
+
+    // Presentation systems plug in here: animators advance after LateUpdate, drawing follows.
+    std::vector<std::function<void()>> animateHooks;
+    std::vector<std::function<void()>> renderHooks;
+
+    struct TimeState {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        double time = 0;
+        double realTime = 0;
+        double fixedTime = 0;
+        float timeScale = 1;
+        uint64_t frameCount = 0;
+        uint64_t fixedStepCount = 0;
+        uint64_t endOfFramePasses = 0;
+        bool inFixedStep = false;
+    };
+    const TimeState& GetTime() const { return time; }
+    void SetTimeScale(float scale) { time.timeScale = scale < 0 ? 0 : scale; }
+    const Settings& GetSettings() const { return settings; }
+
+    // Lifecycle plumbing used by GameObject and Component.
+    bool IsBuilding() const { return buildDepth > 0; }
+    void OnComponentAdded(Component& c);
+    void OnActivationChanged(GameObject& root, bool nowActive);
+    void OnEnabledChanged(Component& c);
+
+private:
+    Scheduler::Clocks Clocks() const;
+    void PerformSceneLoad(const std::string& name);
+    void WakeSubtree(GameObject& root);
+    void Wake(Component& c);
+    void RunPendingStarts();
+    void FixedSteps();
+    void ForEachComponentSnapshot(std::vector<Component*>& out) const;
+    void DestroyNow(GameObject& object);
+    void TearDown(GameObject& object);
+    void FlushDestroyed();
+
+    Platform platform;
+    Settings settings;
+    std::map<std::string, SceneBuilder> builders;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> survivors;
+    std::string pendingLoad;
+    bool loadRequested = false;
+    std::vector<Ref<GameObject>> toDestroy;
+    std::vector<Ref<Component>> componentsToDestroy;
+    std::vector<Ref<Component>> pendingStarts;
+    Scheduler scheduler;
+    Input input;
+    Physics2D physics;
+    TimeState time;
+    int buildDepth = 0;
+    Engine* previous = nullptr;
+};
+
+}  // namespace engine

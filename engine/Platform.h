@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/KeyValueStore.h"
+
+namespace engine {
+
+// The device's local clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime Now() const = 0;
+};
+
+// What the game asks of the operating system.
+class SystemServices {
+public:
+    virtual ~SystemServices() = default;
+    // Two-letter code of the user's preferred language ("ru", "en", ...).
+    virtual std::string Language() const = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+    // Folder for the game's own files (screenshots and the like).
+    virtual std::string PersistentDataPath() const = 0;
+    // True on desktop builds, where phone-only services behave as in the editor.
+    virtual bool IsEditor() const { return true; }
+    virtual void SetScreenNeverSleeps(bool) {}
+    virtual void SetTargetFrameRate(int) {}
+};
+
+// The services one run of the engine talks to. Later services (adverts, sharing, ...) join here.
+struct Platform {
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<SystemServices> system;
+};
+
+}  // namespace engine

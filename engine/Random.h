@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+// The one shared generator; every user continues from its state, and re-seeding moves them all.
+class Random {
+public:
+    static void InitState(int seed);
+    // [minInclusive, maxExclusive); returns min when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // [min, max], both ends included.
+    static float Range(float min, float max);
+    // [0, 1], both ends included.
+    static float Value();
+    static Vec3 InsideUnitSphere();
+
+private:
+    static std::mt19937& Generator();
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Placeholder until the store lands: keeps values in memory.
+#include "engine/SqliteStore.h"

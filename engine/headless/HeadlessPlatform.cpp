@@ -1,0 +1,24 @@
+#include "engine/headless/HeadlessPlatform.h"
+
+#include "engine/Engine.h"
+#include "engine/MemoryStore.h"
+
+namespace engine {
+
+HeadlessClock::HeadlessClock(DateTime start) : start(start) {}
+
+double HeadlessClock::RealNow() { return Engine::HasCurrent() ? Engine::Current().GetTime().realTime : 0.0; }
+
+DateTime HeadlessClock::Now() const { return start.AddSeconds(RealNow() - offsetSeconds); }
+
+DateTime DefaultHeadlessStart() { return *DateTime::FromParts(2026, 6, 15, 12, 0, 0); }
+
+Platform MakeHeadlessPlatform(std::unique_ptr<KeyValueStore> store) {
+    Platform p;
+    p.store = store ? std::move(store) : std::make_unique<MemoryStore>();
+    p.clock = std::make_unique<HeadlessClock>(DefaultHeadlessStart());
+    p.system = std::make_unique<HeadlessSystem>();
+    return p;
+}
+
+}  // namespace engine

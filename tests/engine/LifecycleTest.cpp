@@ -1,0 +1,6 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+TEST(Lifecycle, Placeholder) { SUCCEED(); }
