@@ -11,7 +11,7 @@ public:
 
     // The first active and enabled camera of the loaded scenes, or null.
     static Camera* Main();
-    // Screen point (reference pixels, origin bottom left) to world point; z is the camera's z + 10.
+    // Screen point (reference pixels, origin bottom left) to world point on the plane z = 0.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
     // World units per reference pixel.

@@ -67,11 +67,15 @@ int DateTime::Millisecond() const { return static_cast<int>(ticks % TicksPerSeco
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
-    double t = static_cast<double>(ticks) + std::round(seconds * 1000.0) * TicksPerMillisecond;
-    double maxTicks = static_cast<double>(MaxValue().ticks);
-    if (t <= 0) return MinValue();
-    if (t >= maxTicks) return MaxValue();
-    return DateTime(static_cast<int64_t>(t));
+    // Summed as whole ticks: a double holds today's tick count only to the nearest 128 ticks.
+    const int64_t maxTicks = MaxValue().ticks;
+    double millis = std::round(seconds * 1000.0);
+    if (millis >= static_cast<double>(maxTicks / TicksPerMillisecond)) return MaxValue();
+    if (millis <= -static_cast<double>(maxTicks / TicksPerMillisecond)) return MinValue();
+    int64_t delta = static_cast<int64_t>(millis) * TicksPerMillisecond;
+    if (delta >= maxTicks - ticks) return MaxValue();
+    if (delta <= -ticks) return MinValue();
+    return DateTime(ticks + delta);
 }
 
 double DateTime::SecondsSince(const DateTime& other) const {

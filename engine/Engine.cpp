@@ -302,7 +302,7 @@ void Engine::ForEachComponentSnapshot(std::vector<Component*>& out) const {
 }
 
 void Engine::FixedSteps() {
-    std::vector<Component*> comps;
+    std::vector<Component*>& comps = fixedComponents;
     while (time.fixedTime + settings.fixedDeltaTime <= time.time + 1e-9) {
         time.fixedTime += settings.fixedDeltaTime;
         ++time.fixedStepCount;
@@ -336,7 +336,7 @@ void Engine::Frame(double realDelta) {
     FixedSteps();
     input.Dispatch();
 
-    std::vector<Component*> comps;
+    std::vector<Component*>& comps = frameComponents;
     ForEachComponentSnapshot(comps);
     for (Component* c : comps)
         if (c->inEnabledState && c->started && !c->destroyed) c->Update();

@@ -72,7 +72,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         ForEachObject([&](GameObject& o) {
-            if (!includeInactive && !o.ActiveInHierarchy()) return;
+            if (o.IsPendingDestroy() || (!includeInactive && !o.ActiveInHierarchy())) return;
             for (T* t : o.GetComponents<T>()) out.push_back(t);
         });
         return out;
@@ -143,6 +143,8 @@ private:
     std::vector<Ref<GameObject>> toDestroy;
     std::vector<Ref<Component>> componentsToDestroy;
     std::vector<Ref<Component>> pendingStarts;
+    // The per-frame snapshots keep their capacity so that a frame allocates nothing.
+    std::vector<Component*> frameComponents, fixedComponents;
     Scheduler scheduler;
     Input input;
     Physics2D physics;

@@ -82,6 +82,7 @@ void Input::HandleDown(const Raw& r) {
     p.data.pointerId = r.id;
     p.data.position = p.data.pressPosition = r.pos;
     GameObject* hit = Raycast(r.pos);
+    Fill(p, hit);
     UpdateHover(p, hit);
 
     GameObject* down = FindHandler<IPointerDownHandler>(hit);
@@ -99,6 +100,8 @@ void Input::HandleMove(const Raw& r) {
     p.data.delta = r.pos - p.data.position;
     p.data.position = r.pos;
     GameObject* hit = Raycast(r.pos);
+    // Hover handlers read the event too: it must not name an object destroyed since the last one.
+    Fill(p, hit);
     UpdateHover(p, hit);
     if (!p.pressed) return;
 

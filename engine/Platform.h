@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/AudioDevice.h"
 #include "engine/DateTime.h"
+#include "engine/Graphics.h"
 #include "engine/KeyValueStore.h"
 
 namespace engine {
@@ -36,6 +38,9 @@ struct Platform {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SystemServices> system;
+    // Null: nothing is drawn, nothing is heard.
+    std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<AudioDevice> audio;
 };
 
 }  // namespace engine

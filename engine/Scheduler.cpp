@@ -34,27 +34,35 @@ void Scheduler::Step(Entry& e, const Clocks& now) {
     --depth;
     e.running = false;
     e.requested = now;
-    if (e.handle.done()) e.stopped = true;
-    else e.wait = e.handle.promise().wait;
+    if (e.handle.done()) {
+        MarkStopped(e);
+        return;
+    }
+    e.wait = e.handle.promise().wait;
+}
+
+void Scheduler::MarkStopped(Entry& e) {
+    e.stopped = true;
+    anyStopped = true;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries)
-        if (e->id == handle.id) e->stopped = true;
+        if (e->id == handle.id) MarkStopped(*e);
 }
 
 void Scheduler::StopAllOf(const Component* owner) {
     for (auto& e : entries)
-        if (e->owner == owner) e->stopped = true;
+        if (e->owner == owner) MarkStopped(*e);
 }
 
 void Scheduler::StopAll() {
-    for (auto& e : entries) e->stopped = true;
+    for (auto& e : entries) MarkStopped(*e);
 }
 
-bool Scheduler::Ready(const Entry& e, WaitKind pass, const Clocks& now) const {
-    if (e.stopped || e.running || e.wait.kind != pass) return false;
-    switch (pass) {
+bool Scheduler::Ready(const Entry& e, const Clocks& now) const {
+    if (e.stopped || e.running) return false;
+    switch (e.wait.kind) {
         case WaitKind::NextFrame: return now.frame > e.requested.frame;
         case WaitKind::EndOfFrame: return now.endOfFramePass > e.requested.endOfFramePass;
         case WaitKind::FixedStep: return now.fixedStep > e.requested.fixedStep;
@@ -68,12 +76,21 @@ bool Scheduler::Ready(const Entry& e, WaitKind pass, const Clocks& now) const {
 void Scheduler::Run(WaitKind a, WaitKind b, WaitKind c, const Clocks& now) {
     // Only routines present and waiting when the pass begins take part in it.
     std::vector<Entry*> ready;
-    for (auto& e : entries)
-        if (Ready(*e, a, now) || Ready(*e, b, now) || Ready(*e, c, now)) ready.push_back(e.get());
+    ready.swap(due);
+    for (auto& e : entries) {
+        WaitKind kind = e->wait.kind;
+        if ((kind == a || kind == b || kind == c) && Ready(*e, now)) ready.push_back(e.get());
+    }
     for (Entry* e : ready) {
-        if (e->stopped || !*e->ownerAlive) continue;
+        if (e->stopped) continue;
+        if (!*e->ownerAlive) {
+            MarkStopped(*e);
+            continue;
+        }
         Step(*e, now);
     }
+    ready.clear();
+    due.swap(ready);
     Sweep();
 }
 
@@ -84,7 +101,8 @@ void Scheduler::RunUpdate(const Clocks& now) {
 void Scheduler::RunEndOfFrame(const Clocks& now) { Run(WaitKind::EndOfFrame, WaitKind::None, WaitKind::None, now); }
 
 void Scheduler::Sweep() {
-    if (depth > 0) return;
+    if (depth > 0 || !anyStopped) return;
+    anyStopped = false;
     std::erase_if(entries, [](const std::unique_ptr<Entry>& e) {
         bool gone = e->stopped || !*e->ownerAlive;
         if (gone && !e->running) {

@@ -48,13 +48,18 @@ private:
     };
 
     void Step(Entry& e, const Clocks& now);
-    bool Ready(const Entry& e, WaitKind pass, const Clocks& now) const;
+    bool Ready(const Entry& e, const Clocks& now) const;
     void Run(WaitKind a, WaitKind b, WaitKind c, const Clocks& now);
+    void MarkStopped(Entry& e);
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries;
+    // Reused by every pass so that a frame allocates nothing.
+    std::vector<Entry*> due;
     uint64_t nextId = 0;
     int depth = 0;
+    // Set when an entry stopped since the last sweep; most passes have nothing to sweep.
+    bool anyStopped = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -16,6 +19,9 @@ namespace engine {
 // as SQL parameters.
 class SqliteStore : public KeyValueStore {
 public:
+    // The alternative's index is the type code on disk: append only, never reorder.
+    using Value = std::variant<int32_t, float, std::string>;
+
     struct OpenResult {
         std::unique_ptr<SqliteStore> store;
         // Empty on success; otherwise why the file could not be used at all.
@@ -39,15 +45,47 @@ public:
     void Commit() override;
 
     const std::string& Path() const { return path; }
+    // Every key held, committed or not, in sorted order.
+    std::vector<std::string> Keys() const;
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
-    SqliteStore(sqlite3* db, std::string path);
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    struct Slot {
+        // Empty once the key is deleted, until the deletion is committed.
+        std::optional<Value> value;
+        bool dirty = false;
+    };
+    using Entry = std::map<std::string, Slot>::value_type;
 
-    sqlite3* db;
+    SqliteStore(Connection db, std::string path);
+    static OpenResult TryOpen(const std::string& path, bool& damaged);
+    static OpenResult MoveAsideAndReopen(const std::string& path, const std::string& reason);
+    int Load(std::string& reason);
+    int Configure(bool fresh, std::string& reason);
+    std::vector<const Entry*> SortedDirty();
+    bool WriteDirty(const std::vector<const Entry*>& entries);
+    void MarkDirty(Entry& entry);
+    void ForgetCommitted();
+    bool Upsert(sqlite3_stmt* statement, std::span<const Entry* const> rows);
+    bool Remove(const std::string& key);
+    template <class T>
+    T Read(const std::string& key, const T& defaultValue) const;
+    void Write(const std::string& key, Value value);
+
+    Connection db;
     std::string path;
-    std::map<std::string, Value> values;
-    std::set<std::string> dirty;
+    Statement begin;
+    Statement upsertOne;
+    Statement upsertBatch;
+    Statement remove;
+    Statement commit;
+    Statement rollback;
+    std::map<std::string, Slot> slots;
+    // Each dirty entry once, in the order first written.
+    std::vector<Entry*> dirty;
+    // A failing commit is logged once, not every frame, until one succeeds again.
+    bool commitFailing = false;
 };
 
 // The folder for the game's files: the one given, or the XDG data home's "brastelmoor". Creates it

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessGraphics.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ Platform MakeHeadlessPlatform(std::unique_ptr<KeyValueStore> store) {
     p.store = store ? std::move(store) : std::make_unique<MemoryStore>();
     p.clock = std::make_unique<HeadlessClock>(DefaultHeadlessStart());
     p.system = std::make_unique<HeadlessSystem>();
+    p.graphics = std::make_unique<HeadlessGraphics>();
+    p.audio = std::make_unique<HeadlessAudio>();
     return p;
 }
 

@@ -41,7 +41,7 @@ public:
 };
 
 // A platform with no window: an in-memory store unless one is given, a settable clock, recorded
-// system calls. The default start time is fixed so that runs repeat.
+// system calls, draw calls and sound calls. The default start time is fixed so that runs repeat.
 Platform MakeHeadlessPlatform(std::unique_ptr<KeyValueStore> store = nullptr);
 DateTime DefaultHeadlessStart();
 

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/TextAnchor.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class GameObject;
+class Sprite;
+
+// One corner of a shape: position in reference pixels (1080 x 1920, origin lower left, y up) and
+// the point of the sprite it shows (0,0 lower left, 1,1 upper right).
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+struct ShapeDraw {
+    // None: a solid shape in the colour.
+    const Sprite* sprite = nullptr;
+    Color color;
+    // Reference pixels per sprite pixel, so that vector sprites are rasterised at the drawn size.
+    float pixelScale = 1;
+    // What drew it, for the headless record.
+    const GameObject* source = nullptr;
+};
+
+struct TextDraw {
+    std::string_view text;
+    // Line height in reference pixels.
+    float size = 0;
+    bool bold = false;
+    Color color;
+    // In reference pixels; world text uses an empty box at its point.
+    Rect box;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    // Break lines to the box's width.
+    bool wrap = false;
+    // Counter-clockwise turn about the box's centre, in degrees.
+    float angle = 0;
+    const GameObject* source = nullptr;
+};
+
+// The drawing device. The engine draws each frame in back-to-front order between BeginFrame and
+// EndFrame, in reference pixels; the backend maps them to its window.
+class Graphics {
+public:
+    using ScreenshotDone = std::function<void(const std::string& error)>;
+
+    virtual ~Graphics() = default;
+    virtual void BeginFrame() = 0;
+    // A convex polygon, its corners in order (a quad is lower left, lower right, upper right, upper left).
+    virtual void DrawShape(const ShapeDraw& shape, std::span<const Vertex> corners) = 0;
+    virtual void DrawText(const TextDraw& text) = 0;
+    // Later shapes are cut to the rectangle (and to any clip already pushed) until the matching PopClip.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+    virtual void EndFrame() = 0;
+    // Saves the next drawn frame as a PNG at superSize times the drawn resolution; done gets an empty
+    // error on success.
+    virtual void RequestScreenshot(const std::string& path, int superSize, ScreenshotDone done) = 0;
+};
+
+}  // namespace engine

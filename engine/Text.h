@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/Graphic.h"
+#include "engine/TextAnchor.h"
+
+namespace engine {
+
+// A UTF-8 string (Latin or Cyrillic) in the object's rectangle. fontSize is the line height in
+// reference pixels before the rectangle's scale.
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    // Break lines at the rectangle's width.
+    bool wrap = false;
+
+    void DrawUi(Graphics& graphics, const UiGeometry& geometry) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/Assets.h"
+
+namespace engine {
+
+// Opens a referenced file the way drawing will, before any window exists: pictures are decoded,
+// fonts opened, sounds checked by their header (the mixer isn't open yet).
+class SdlAssetCheck {
+public:
+    // Why the file can't be used, or empty.
+    static std::string Check(const std::string& path, AssetKind kind);
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/sdl/SdlImageCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+namespace {
+constexpr float StepsPerOctave = 4;
+constexpr int MaxTextureSide = 4096;
+constexpr int BitmapBucket = 0;
+// Frames in a row at one size before a sprite gets a texture of exactly that size.
+constexpr int SteadyFrames = 3;
+// Frames a texture may go undrawn before it is let go, and how often that is looked at.
+constexpr uint64_t IdleFrames = 600;
+constexpr uint64_t SweepEvery = 120;
+
+SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
+    if (!sprite.IsVector()) return IMG_Load(sprite.FullPath().c_str());
+    SDL_RWops* rw = SDL_RWFromFile(sprite.FullPath().c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+}  // namespace
+
+SdlImageCache::~SdlImageCache() {
+    for (auto* in : {&buckets, &exact})
+        for (auto& [key, entry] : *in)
+            if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+}
+
+int SdlImageCache::Bucket(float windowScale) {
+    return static_cast<int>(std::ceil(std::log2(std::max(windowScale, 1e-3f)) * StepsPerOctave - 1e-4f));
+}
+
+float SdlImageCache::BucketScale(int bucket) { return std::exp2(static_cast<float>(bucket) / StepsPerOctave); }
+
+bool SdlImageCache::Steady(const Key& key) {
+    auto [it, added] = sizes.try_emplace(key, Steadiness{0, frame});
+    Steadiness& s = it->second;
+    if (added || s.lastSeen + 1 == frame) ++s.frames;
+    else if (s.lastSeen != frame) s.frames = 1;
+    s.lastSeen = frame;
+    return s.frames >= SteadyFrames;
+}
+
+SdlImageCache::Texture& SdlImageCache::Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite, int width,
+                                            int height) {
+    auto it = in.find(key);
+    if (it == in.end()) it = in.emplace(key, Entry{Load(sprite, width, height), 0}).first;
+    it->second.lastUsed = frame;
+    return it->second.texture;
+}
+
+SdlImageCache::Texture SdlImageCache::Get(const Sprite& sprite, float windowScale, SDL_Point whole) {
+    if (failed.count(sprite.FullPath())) return {};
+    bool fits = whole.x > 0 && whole.y > 0 && whole.x <= MaxTextureSide && whole.y <= MaxTextureSide;
+    if (sprite.IsVector() && fits) {
+        Key key{sprite.FullPath(), whole.x, whole.y};
+        if (Steady(key)) return Find(exact, key, sprite, whole.x, whole.y);
+    }
+    int bucket = sprite.IsVector() ? Bucket(windowScale) : BitmapBucket;
+    float scale = std::min(BucketScale(bucket), MaxTextureSide / std::max(1.0f, std::max(sprite.Size().x, sprite.Size().y)));
+    int w = std::max(1, static_cast<int>(std::lround(sprite.Size().x * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(sprite.Size().y * scale)));
+    return Find(buckets, {sprite.FullPath(), bucket, 0}, sprite, w, h);
+}
+
+SdlImageCache::Texture SdlImageCache::Load(const Sprite& sprite, int width, int height) {
+    SDL_Surface* surface = Rasterise(sprite, width, height);
+    Texture t;
+    if (surface) {
+        t = {SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, Opaque(surface)};
+        SDL_FreeSurface(surface);
+    }
+    if (!t.texture) {
+        failed.insert(sprite.FullPath());
+        Log::Warning("Sprite '" + sprite.Path() + "' can't be drawn: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void SdlImageCache::Sweep(std::map<Key, Entry>& in) {
+    for (auto it = in.begin(); it != in.end();) {
+        if (frame - it->second.lastUsed <= IdleFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+        it = in.erase(it);
+    }
+}
+
+void SdlImageCache::EndFrame() {
+    if (++frame % SweepEvery != 0) return;
+    Sweep(buckets);
+    Sweep(exact);
+    std::erase_if(sizes, [this](const auto& s) { return frame - s.second.lastSeen > SweepEvery; });
+}
+
+}  // namespace engine
