@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/Affine2D.h"
 #include "engine/Color.h"
 #include "engine/Rect.h"
 #include "engine/TextAnchor.h"
@@ -47,6 +49,13 @@ struct TextDraw {
     const GameObject* source = nullptr;
 };
 
+// A 9-sliced sprite: the sprite's grid (us, vs, from its lower left) stretched over the rectangle's grid
+// (xs, ys, in the local frame of toScreen). Parts of zero size are skipped.
+struct SliceDraw {
+    Affine2D toScreen;
+    std::array<float, 4> xs, ys, us, vs;
+};
+
 // The drawing device. The engine draws each frame in back-to-front order between BeginFrame and
 // EndFrame, in reference pixels; the backend maps them to its window.
 class Graphics {
@@ -58,6 +67,8 @@ public:
     // A convex polygon, its corners in order (a quad is lower left, lower right, upper right, upper left).
     virtual void DrawShape(const ShapeDraw& shape, std::span<const Vertex> corners) = 0;
     virtual void DrawText(const TextDraw& text) = 0;
+    // As nine shapes, unless the device has a quicker way.
+    virtual void DrawSliced(const ShapeDraw& shape, const SliceDraw& slice);
     // Later shapes are cut to the rectangle (and to any clip already pushed) until the matching PopClip.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;

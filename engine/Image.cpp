@@ -78,19 +78,15 @@ void Image::DrawSliced(Graphics& graphics, const UiGeometry& g, const ShapeDraw&
     // Borders wider than the rectangle shrink together rather than overlap.
     float fx = std::min(1.0f, r.width / std::max(1e-6f, (b.left + b.right) * k));
     float fy = std::min(1.0f, r.height / std::max(1e-6f, (b.bottom + b.top) * k));
-    const std::array<float, 4> xs = {r.x, r.x + b.left * k * fx, r.Max().x - b.right * k * fx, r.Max().x};
-    const std::array<float, 4> ys = {r.y, r.y + b.bottom * k * fy, r.Max().y - b.top * k * fy, r.Max().y};
-    const std::array<float, 4> us = {0, b.left / n.x, 1 - b.right / n.x, 1};
-    const std::array<float, 4> vs = {0, b.bottom / n.y, 1 - b.top / n.y, 1};
+    SliceDraw slice{g.toScreen,
+                    {r.x, r.x + b.left * k * fx, r.Max().x - b.right * k * fx, r.Max().x},
+                    {r.y, r.y + b.bottom * k * fy, r.Max().y - b.top * k * fy, r.Max().y},
+                    {0, b.left / n.x, 1 - b.right / n.x, 1},
+                    {0, b.bottom / n.y, 1 - b.top / n.y, 1}};
     ShapeDraw shape = base;
     Vec2 scale = g.toScreen.AxisScale();
     shape.pixelScale = k * std::max(scale.x, scale.y);
-    for (size_t j = 0; j < 3; ++j)
-        for (size_t i = 0; i < 3; ++i) {
-            Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (part.width > 0 && part.height > 0)
-                DrawPart(graphics, g, shape, part, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
-        }
+    graphics.DrawSliced(shape, slice);
 }
 
 void Image::DrawFilled(Graphics& graphics, const UiGeometry& g, const ShapeDraw& base) const {

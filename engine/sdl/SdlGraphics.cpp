@@ -141,6 +141,26 @@ void SdlGraphics::DrawQuad(const SdlImageCache::Texture& texture, std::span<cons
     SDL_RenderCopyExF(renderer, texture.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+void SdlGraphics::DrawSliced(const ShapeDraw& shape, const SliceDraw& s) {
+    const Affine2D& m = s.toScreen;
+    bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    if (!shape.sprite || !upright || shape.color.a <= 0) return Graphics::DrawSliced(shape, s);
+    Vec2 topLeft = ToWindow(m.Apply({s.xs[0], s.ys[3]})), bottomRight = ToWindow(m.Apply({s.xs[3], s.ys[0]}));
+    SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), 0, 0};
+    dst.w = static_cast<int>(std::lround(bottomRight.x)) - dst.x;
+    dst.h = static_cast<int>(std::lround(bottomRight.y)) - dst.y;
+    auto width = [&](float a, float b, float axisScale) {
+        return static_cast<int>(std::lround((b - a) * axisScale * mapping.scale));
+    };
+    const std::array<int, 4> border = {width(s.xs[0], s.xs[1], m.a), width(s.xs[2], s.xs[3], m.a),
+                                       width(s.ys[2], s.ys[3], m.d), width(s.ys[0], s.ys[1], m.d)};
+    SdlImageCache::Texture t = images.Sliced(*shape.sprite, shape.pixelScale * mapping.scale, {dst.w, dst.h}, border);
+    ApplyClip();
+    if (!t.texture) return Graphics::DrawSliced(shape, s);
+    Tint(t.texture, ToSdl(shape.color));
+    SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
+}
+
 void SdlGraphics::DrawPolygon(SDL_Texture* texture, const SDL_Color& tint, std::span<const Vertex> corners) {
     vertices.clear();
     indices.clear();

@@ -23,6 +23,8 @@ public:
     void BeginFrame() override;
     void DrawShape(const ShapeDraw& shape, std::span<const Vertex> corners) override;
     void DrawText(const TextDraw& text) override;
+    // An upright slice drawn at a steady size is composed once and then copied whole.
+    void DrawSliced(const ShapeDraw& shape, const SliceDraw& slice) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;

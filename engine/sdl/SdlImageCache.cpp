@@ -41,7 +41,7 @@ bool Opaque(SDL_Surface* s) {
 }  // namespace
 
 SdlImageCache::~SdlImageCache() {
-    for (auto* in : {&buckets, &exact})
+    for (auto* in : {&buckets, &exact, &sliced})
         for (auto& [key, entry] : *in)
             if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
 }
@@ -83,6 +83,59 @@ SdlImageCache::Texture SdlImageCache::Get(const Sprite& sprite, float windowScal
     return Find(buckets, {sprite.FullPath(), bucket, 0}, sprite, w, h);
 }
 
+SdlImageCache::Texture SdlImageCache::Sliced(const Sprite& sprite, float windowScale, SDL_Point size,
+                                             const std::array<int, 4>& border) {
+    if (failed.count(sprite.FullPath()) || size.x <= 0 || size.y <= 0 || size.x > MaxTextureSide ||
+        size.y > MaxTextureSide)
+        return {};
+    std::string name = sprite.FullPath();
+    for (int b : border) name += "|" + std::to_string(b);
+    Key key{name, size.x, size.y};
+    if (auto it = sliced.find(key); it != sliced.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    if (!Steady(key)) return {};
+    Texture t = Compose(sprite, windowScale, size, border);
+    if (t.texture) sliced.emplace(key, Entry{t, frame});
+    return t;
+}
+
+// Copies the nine parts of the sprite's bucket texture, unblended, into a texture of its own.
+SdlImageCache::Texture SdlImageCache::Compose(const Sprite& sprite, float windowScale, SDL_Point size,
+                                              const std::array<int, 4>& border) {
+    Texture source = Get(sprite, windowScale, {0, 0});
+    if (!source.texture) return {};
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!target) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    const Sprite::Border& b = sprite.GetBorder();
+    float kx = source.width / sprite.Size().x, ky = source.height / sprite.Size().y;
+    const std::array<int, 4> dx = {0, border[0], size.x - border[1], size.x};
+    const std::array<int, 4> dy = {0, border[2], size.y - border[3], size.y};
+    const std::array<int, 4> sx = {0, static_cast<int>(std::lround(b.left * kx)),
+                                   source.width - static_cast<int>(std::lround(b.right * kx)), source.width};
+    const std::array<int, 4> sy = {0, static_cast<int>(std::lround(b.top * ky)),
+                                   source.height - static_cast<int>(std::lround(b.bottom * ky)), source.height};
+    for (size_t j = 0; j < 3; ++j)
+        for (size_t i = 0; i < 3; ++i) {
+            SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, source.texture, &src, &dst);
+        }
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    return {target, size.x, size.y, false};
+}
+
 SdlImageCache::Texture SdlImageCache::Load(const Sprite& sprite, int width, int height) {
     SDL_Surface* surface = Rasterise(sprite, width, height);
     Texture t;
@@ -114,6 +167,7 @@ void SdlImageCache::EndFrame() {
     if (++frame % SweepEvery != 0) return;
     Sweep(buckets);
     Sweep(exact);
+    Sweep(sliced);
     std::erase_if(sizes, [this](const auto& s) { return frame - s.second.lastSeen > SweepEvery; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -34,9 +35,13 @@ public:
     // size in window pixels when the whole sprite is drawn upright, {0, 0} otherwise. No texture when
     // the file can't be read (said once in the log).
     Texture Get(const Sprite& sprite, float windowScale, SDL_Point whole);
+    // The sprite 9-sliced to size window pixels, its borders (left, right, top, bottom) as given, once
+    // it has been drawn so for a few frames running; no texture before that. Changes the render
+    // target while it composes the picture, and puts it back.
+    Texture Sliced(const Sprite& sprite, float windowScale, SDL_Point size, const std::array<int, 4>& border);
     // Called once a frame.
     void EndFrame();
-    size_t Size() const { return buckets.size() + exact.size(); }
+    size_t Size() const { return buckets.size() + exact.size() + sliced.size(); }
 
     // The rasterising size step for a scale (window pixels per sprite pixel).
     static int Bucket(float windowScale);
@@ -54,6 +59,7 @@ private:
     using Key = std::tuple<std::string, int, int>;
 
     Texture Load(const Sprite& sprite, int width, int height);
+    Texture Compose(const Sprite& sprite, float windowScale, SDL_Point size, const std::array<int, 4>& border);
     Texture& Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite, int width, int height);
     bool Steady(const Key& key);
     void Sweep(std::map<Key, Entry>& in);
@@ -61,6 +67,7 @@ private:
     SDL_Renderer* renderer;
     std::map<Key, Entry> buckets;
     std::map<Key, Entry> exact;
+    std::map<Key, Entry> sliced;
     std::map<Key, Steadiness> sizes;
     std::set<std::string> failed;
     uint64_t frame = 0;
