@@ -13,7 +13,8 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 }
 
-int RunHeadless(const Options& options, std::unique_ptr<engine::KeyValueStore> store, const std::string& dataFolder) {
+int RunHeadless(const Options& options, std::unique_ptr<engine::KeyValueStore> store,
+                const std::string& dataFolder) {
     engine::Platform platform = engine::MakeHeadlessPlatform(std::move(store));
     auto* system = static_cast<engine::HeadlessSystem*>(platform.system.get());
     system->dataPath = dataFolder;
@@ -28,7 +29,8 @@ int RunHeadless(const Options& options, std::unique_ptr<engine::KeyValueStore> s
     engine::Presentation::Attach(engine);
     engine.LoadScene(options.scene);
     int frames = options.frames < 0 ? 1 : options.frames;
-    for (int i = 0; i < frames && !engine.GetPlatform().system->QuitRequested(); ++i) engine.Frame(FrameSeconds);
+    for (int i = 0; i < frames && !engine.GetPlatform().system->QuitRequested(); ++i)
+        engine.Frame(FrameSeconds);
     engine.Quit();
     return ExitOk;
 }

@@ -29,8 +29,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return true;
         };
         std::string v;
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--help" || arg == "-h") o.help = true;
+        if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--help" || arg == "-h")
+            o.help = true;
         else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);

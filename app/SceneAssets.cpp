@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<const char*, 3> KindNames = {"picture", "sound", "font"};
 
 std::string Problem(const std::string& path, engine::AssetKind kind, const std::string& why) {
-    return "the " + std::string(KindNames[static_cast<size_t>(kind)]) + " '" + engine::Assets::Resolve(path) + "' " +
-           why;
+    return "the " + std::string(KindNames[static_cast<size_t>(kind)]) + " '" + engine::Assets::Resolve(path) +
+           "' " + why;
 }
 }  // namespace
 

@@ -40,7 +40,9 @@ std::string DisplayName() {
     return "none";
 }
 
-double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
 
 // Sleeps out what is left of a sixtieth of a second since start.
 void Pace(double start) {
@@ -80,23 +82,25 @@ struct Run {
 };
 }  // namespace
 
-int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> store, const std::string& dataFolder) {
+int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> store,
+                const std::string& dataFolder) {
     Options options = given;
     if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
     if (std::string problem = DisplayProblem(); !problem.empty()) {
         std::cerr << "brastelmoor: " << problem << HeadlessHint;
         return ExitBadSetup;
     }
-    std::string assets = SceneAssets::Verify(ReachableScenes(options),
-                                             {engine::SdlTextCache::RegularFont, engine::SdlTextCache::BoldFont},
-                                             &engine::SdlAssetCheck::Check);
+    std::string assets = SceneAssets::Verify(
+        ReachableScenes(options), {engine::SdlTextCache::RegularFont, engine::SdlTextCache::BoldFont},
+        &engine::SdlAssetCheck::Check);
     if (!assets.empty()) {
         std::cerr << "brastelmoor: " << assets << "\n";
         return ExitBadSetup;
     }
     auto opened = engine::SdlWindow::Open();
     if (!opened.window) {
-        std::cerr << "brastelmoor: the display (" << DisplayName() << ") can't be used: " << opened.error << "\n"
+        std::cerr << "brastelmoor: the display (" << DisplayName() << ") can't be used: " << opened.error
+                  << "\n"
                   << HeadlessHint;
         return ExitBadSetup;
     }

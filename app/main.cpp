@@ -3,6 +3,7 @@
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "engine/DataFile.h"
 #include "engine/SqliteStore.h"
 #ifdef BRASTELMOOR_HAVE_SDL
 #include "app/WindowedRun.h"
@@ -31,11 +32,17 @@ int main(int argc, char** argv) {
         return game::ExitBadSetup;
     }
 
-    if (options->headless) return game::RunHeadless(*options, std::move(opened.store), folder);
+    try {
+        if (options->headless) return game::RunHeadless(*options, std::move(opened.store), folder);
 #ifdef BRASTELMOOR_HAVE_SDL
-    return game::RunWindowed(*options, std::move(opened.store), folder);
+        return game::RunWindowed(*options, std::move(opened.store), folder);
 #else
-    std::cerr << "brastelmoor: this build has no window (SDL2 was not found); run it with --headless\n";
-    return game::ExitBadSetup;
+        std::cerr << "brastelmoor: this build has no window (SDL2 was not found); run it with --headless\n";
+        return game::ExitBadSetup;
 #endif
+    } catch (const engine::DataError& e) {
+        // Designer data the game can't trust: refuse to start rather than play with it.
+        std::cerr << "brastelmoor: " << e.what() << "\n";
+        return game::ExitBadSetup;
+    }
 }

@@ -7,10 +7,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/SoftwareWindow.h"
 #include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -38,7 +39,8 @@ std::string UnitPath(int level) {
     return std::string("units/unit_") + (level < 10 ? "0" : "") + std::to_string(level) + "_idle1.svg";
 }
 
-engine::GameObject* Element(engine::GameObject* parent, Rect r, const std::string& sprite, Sprite::Border border = {}) {
+engine::GameObject* Element(engine::GameObject* parent, Rect r, const std::string& sprite,
+                            Sprite::Border border = {}) {
     auto* o = parent->CreateChild("element");
     auto* rt = o->AddComponent<engine::RectTransform>();
     rt->Place({0, 0}, r.Min(), r.Size());
@@ -59,25 +61,28 @@ void Label(engine::GameObject* parent, const std::string& text, float size) {
 }
 
 void BuildWorld(engine::Scene& scene) {
-    scene.CreateObject("Main Camera")->AddComponent<engine::Camera>()->GetTransform().SetLocalPosition({0, 0, -10});
-    if (getenv("EMPTY")) return;
+    scene.CreateObject("Main Camera")
+        ->AddComponent<engine::Camera>()
+        ->GetTransform()
+        .SetLocalPosition({0, 0, -10});
     auto* bg = scene.CreateObject("bg")->AddComponent<engine::SpriteRenderer>();
     bg->sprite = Sprite::Load("backgrounds/game_bg.svg");
     bg->sortingLayerName = "Background";
-    int n = getenv("N") ? atoi(getenv("N")) : Sprites;
-    for (int i = 1; i < n; ++i) {
+    for (int i = 1; i < Sprites; ++i) {
         auto* r = scene.CreateObject("unit")->AddComponent<engine::SpriteRenderer>();
         r->sprite = Sprite::Load(UnitPath(1 + i % Units));
         r->sortingOrder = i % 7;
-        r->GetTransform().SetLocalPosition({-4.5f + static_cast<float>(i % 10), -8.5f + static_cast<float>(i / 10) * 0.6f, 0});
+        r->GetTransform().SetLocalPosition(
+            {-4.5f + static_cast<float>(i % 10), -8.5f + static_cast<float>(i / 10) * 0.6f, 0});
     }
-    for (int i = 0; i < (getenv("NOTEXT") ? 0 : WorldTexts); ++i) {
+    for (int i = 0; i < WorldTexts; ++i) {
         auto* t = scene.CreateObject("level")->AddComponent<engine::TextMesh>();
         t->text = std::to_string(1 + i % Units);
         t->fontSize = 34;
         t->bold = true;
         t->sortingOrder = 8;
-        t->GetTransform().SetLocalPosition({-4.5f + static_cast<float>(i % 10), -8 + static_cast<float>(i / 10) * 3, 0});
+        t->GetTransform().SetLocalPosition(
+            {-4.5f + static_cast<float>(i % 10), -8 + static_cast<float>(i / 10) * 3, 0});
     }
 }
 
@@ -102,47 +107,53 @@ void BuildInterface(engine::Scene& scene) {
     auto* window = Element(canvas, {40, 300, 1000, 1340}, "ui/panel.svg", {56, 56, 56, 66});
     Label(Element(window, {60, 1260, 880, 120}, "ui/panel_header.svg", {56, 56, 40, 50}), "Магазин", 64);
     for (int row = 0; row < 6; ++row) {
-        auto* inset = Element(window, {40, 1080 - 166.0f * static_cast<float>(row), 920, 150}, "ui/panel_inset.svg", pill);
+        auto* inset = Element(window, {40, 1080 - 166.0f * static_cast<float>(row), 920, 150},
+                              "ui/panel_inset.svg", pill);
         Label(Element(inset, {620, 20, 280, 110}, "ui/button.svg", {44, 44, 40, 54}), "12.5K", 48);
         Element(inset, {20, 27, 96, 96}, UnitPath(1 + row));
     }
 }
 
+double Millis(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_DrawBusyFrameSoftware(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
-        state.SkipWithError(SDL_GetError());
+    SoftwareWindow screen(WindowWidth, WindowHeight);
+    if (!screen.error.empty()) {
+        state.SkipWithError(screen.error.c_str());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, WindowWidth, WindowHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    engine::Assets::SetRoot(std::string(BRASTELMOOR_SOURCE_DIR) + "/assets");
     {
         engine::Platform platform = engine::MakeHeadlessPlatform();
-        platform.graphics = std::make_unique<engine::SdlGraphics>(renderer);
+        platform.graphics = std::make_unique<engine::SdlGraphics>(screen.renderer);
         engine::Engine engine(std::move(platform));
         engine::Presentation::Attach(engine);
         engine.RegisterScene("busy", [](engine::Scene& s) {
-            std::string part = getenv("PART") ? getenv("PART") : "all";
-            if (part != "ui") BuildWorld(s);
-            if (part != "world") BuildInterface(s);
+            BuildWorld(s);
+            BuildInterface(s);
         });
         engine.LoadSceneNow("busy");
         for (int i = 0; i < WarmUpFrames; ++i) engine.Frame(FrameSeconds);
-        std::vector<double> millis;
+        // Wall time and the thread's own processor time: on a busy machine the second shows what
+        // drawing costs, the first what waiting for the processor adds.
+        std::vector<double> wall, cpu;
         for (auto _ : state) {
-            auto start = std::chrono::steady_clock::now();
+            double w0 = Millis(CLOCK_MONOTONIC), c0 = Millis(CLOCK_THREAD_CPUTIME_ID);
             engine.Frame(FrameSeconds);
-            millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            wall.push_back(Millis(CLOCK_MONOTONIC) - w0);
+            cpu.push_back(Millis(CLOCK_THREAD_CPUTIME_ID) - c0);
         }
-        std::nth_element(millis.begin(), millis.begin() + millis.size() / 2, millis.end());
-        state.counters["median_ms"] = millis[millis.size() / 2];
+        state.counters["median_ms"] = Median(wall);
+        state.counters["median_cpu_ms"] = Median(cpu);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    TTF_Quit();
-    SDL_Quit();
 }
 BENCHMARK(BM_DrawBusyFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -20,6 +20,8 @@ inline constexpr const char* ItemControllerIsLoot = "ItemControllerIsLoot";
 inline constexpr const char* ItemControllerLootSpec = "ItemControllerLootSpec";
 inline constexpr const char* ItemControllerField = "ItemControllerField";
 inline constexpr const char* LayerState = "LayerState";
+// Boxes still waiting for an empty slot, oldest first, so that a restart loses none.
+inline constexpr const char* BoxQueue = "BoxQueue";
 inline constexpr const char* PlayerCoinMain = "PlayerCoinMain";
 inline constexpr const char* PlayerCoinPower = "PlayerCoinPower";
 inline constexpr const char* TimeLastVisitPlace = "TimeLastVisitPlace";

@@ -4,7 +4,9 @@
 
 namespace game {
 namespace {
-engine::KeyValueStore& Store() { return engine::Engine::Current().Store(); }
+engine::KeyValueStore& Store() {
+    return engine::Engine::Current().Store();
+}
 }  // namespace
 
 void SaveManager::Awake() {
@@ -34,11 +36,17 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
     return Store().GetString(Instance()->keyPrefix + key, defaultValue);
 }
 
-bool SaveManager::HasKey(const std::string& key) { return Store().HasKey(Instance()->keyPrefix + key); }
+bool SaveManager::HasKey(const std::string& key) {
+    return Store().HasKey(Instance()->keyPrefix + key);
+}
 
-void SaveManager::DeleteKey(const std::string& key) { Store().DeleteKey(Instance()->keyPrefix + key); }
+void SaveManager::DeleteKey(const std::string& key) {
+    Store().DeleteKey(Instance()->keyPrefix + key);
+}
 
-std::string SaveManager::GetKeyPrefix() { return Instance()->keyPrefix; }
+std::string SaveManager::GetKeyPrefix() {
+    return Instance()->keyPrefix;
+}
 
 std::string SaveManager::FormatFloat(float value) {
     char buf[32];

@@ -54,10 +54,14 @@ private:
     void Write(const std::string& key, const T& value) {
         auto& store = engine::Engine::Current().Store();
         const std::string k = keyPrefix + key;
-        if constexpr (std::is_same_v<T, int>) store.SetInt(k, value);
-        else if constexpr (std::is_same_v<T, float>) store.SetFloat(k, value);
-        else if constexpr (std::is_same_v<T, double>) store.SetFloat(k, static_cast<float>(value));
-        else if constexpr (std::is_convertible_v<T, std::string>) store.SetString(k, std::string(value));
+        if constexpr (std::is_same_v<T, int>)
+            store.SetInt(k, value);
+        else if constexpr (std::is_same_v<T, float>)
+            store.SetFloat(k, value);
+        else if constexpr (std::is_same_v<T, double>)
+            store.SetFloat(k, static_cast<float>(value));
+        else if constexpr (std::is_convertible_v<T, std::string>)
+            store.SetString(k, std::string(value));
     }
     static std::string FormatFloat(float value);
 
@@ -72,9 +76,12 @@ void SaveManager::DebugPrint(const std::string& key) {
         engine::Log::Info(MissingKeyMessage);
         return;
     }
-    if constexpr (std::is_same_v<T, int>) engine::Log::Info(std::to_string(store.GetInt(k, 0)));
-    else if constexpr (std::is_same_v<T, float>) engine::Log::Info(FormatFloat(store.GetFloat(k, 0)));
-    else if constexpr (std::is_same_v<T, std::string>) engine::Log::Info(store.GetString(k, ""));
+    if constexpr (std::is_same_v<T, int>)
+        engine::Log::Info(std::to_string(store.GetInt(k, 0)));
+    else if constexpr (std::is_same_v<T, float>)
+        engine::Log::Info(FormatFloat(store.GetFloat(k, 0)));
+    else if constexpr (std::is_same_v<T, std::string>)
+        engine::Log::Info(store.GetString(k, ""));
 }
 
 }  // namespace game

@@ -67,42 +67,54 @@ void SetFill(GameObject& o, float v) {
     if (auto* image = o.GetComponent<Image>()) image->SetFillAmount(v);
 }
 
-void SetActive(GameObject& o, float v) { o.SetActive(v >= 0.5f); }
+void SetActive(GameObject& o, float v) {
+    o.SetActive(v >= 0.5f);
+}
 
 // In the order of AnimatedProperty.
-constexpr std::array<Apply, 17> Appliers = {
-    &SetAnchored<0>,      &SetAnchored<1>,      &SetSizeDelta<0>,     &SetSizeDelta<1>,     &SetLocalPosition<0>,
-    &SetLocalPosition<1>, &SetLocalPosition<2>, &SetLocalScale<0>,    &SetLocalScale<1>,    &SetLocalScale<2>,
-    &SetRotationZ,        &SetColorChannel<0>,  &SetColorChannel<1>,  &SetColorChannel<2>,  &SetColorChannel<3>,
-    &SetFill,             &SetActive};
+constexpr std::array<Apply, 17> Appliers = {&SetAnchored<0>,
+                                            &SetAnchored<1>,
+                                            &SetSizeDelta<0>,
+                                            &SetSizeDelta<1>,
+                                            &SetLocalPosition<0>,
+                                            &SetLocalPosition<1>,
+                                            &SetLocalPosition<2>,
+                                            &SetLocalScale<0>,
+                                            &SetLocalScale<1>,
+                                            &SetLocalScale<2>,
+                                            &SetRotationZ,
+                                            &SetColorChannel<0>,
+                                            &SetColorChannel<1>,
+                                            &SetColorChannel<2>,
+                                            &SetColorChannel<3>,
+                                            &SetFill,
+                                            &SetActive};
 }  // namespace
 
-Animator::Animator() { Presentation::Attach(); }
+Animator::Animator() {
+    Presentation::Attach();
+}
 
-Animator& Animator::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip, float speed) {
+Animator& Animator::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
+                             float speed) {
     states.push_back({name, std::move(clip), speed});
     if (current < 0) Enter(0);
     return *this;
 }
 
-Animator& Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to) {
+Animator& Animator::AddTransition(const std::string& from, const std::string& trigger,
+                                  const std::string& to) {
     transitions.push_back({from, trigger, to});
     return *this;
 }
 
 void Animator::SetTrigger(const std::string& name) {
     if (!IsActiveAndEnabled()) {
-        Log::Warning("Animator of '" + GetGameObject().Path() + "' is not active: trigger '" + name + "' ignored");
+        Log::Warning("Animator of '" + GetGameObject().Path() + "' is not active: trigger '" + name +
+                     "' ignored");
         return;
     }
     triggers.insert(name);
-}
-
-void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
-
-float Animator::GetFloat(const std::string& name) const {
-    auto it = floats.find(name);
-    return it == floats.end() ? 0.0f : it->second;
 }
 
 int Animator::IndexOf(const std::string& state) const {
@@ -135,7 +147,9 @@ void Animator::OnEnable() {
     if (!states.empty()) Enter(0);
 }
 
-void Animator::OnDisable() { triggers.clear(); }
+void Animator::OnDisable() {
+    triggers.clear();
+}
 
 float Animator::Speed() const {
     auto it = floats.find(SpeedParameter);
@@ -234,7 +248,8 @@ void Animator::AdvanceAll() {
     std::vector<Ref<Animator>> all;
     for (Animator* a : engine.FindObjectsOfType<Animator>()) all.emplace_back(a);
     for (auto& r : all)
-        if (Animator* a = r.Get(); a && a->IsActiveAndEnabled()) a->Advance(a->unscaledTime ? unscaled : time.deltaTime);
+        if (Animator* a = r.Get(); a && a->IsActiveAndEnabled())
+            a->Advance(a->unscaledTime ? unscaled : time.deltaTime);
 }
 
 }  // namespace engine

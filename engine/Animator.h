@@ -35,10 +35,8 @@ public:
     Animator& AddTransition(const std::string& from, const std::string& trigger, const std::string& to);
 
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const { return triggers.count(name) > 0; }
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
-    float GetFloat(const std::string& name) const;
 
     // Goes to the state at once, from its start.
     void Play(const std::string& state);

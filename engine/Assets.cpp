@@ -31,34 +31,48 @@ std::string CheckMagic(const std::string& full, const std::array<Magic, N>& tabl
     if (!in) return "can't be opened (missing or unreadable)";
     std::string head(MagicBytes, '\0');
     in.read(head.data(), MagicBytes);
-    if (in.gcount() < static_cast<std::streamsize>(MagicBytes)) return std::string("is too short to be ") + what;
+    if (in.gcount() < static_cast<std::streamsize>(MagicBytes))
+        return std::string("is too short to be ") + what;
     for (const Magic& m : table)
         if (head.compare(m.offset, m.bytes.size(), m.bytes) == 0) return "";
     return std::string("is not ") + what;
 }
 }  // namespace
 
-void Assets::SetRoot(std::string folder) { Shared().root = std::move(folder); }
+void Assets::SetRoot(std::string folder) {
+    Shared().root = std::move(folder);
+}
 
-const std::string& Assets::Root() { return Shared().root; }
+const std::string& Assets::Root() {
+    return Shared().root;
+}
 
 std::string Assets::Resolve(const std::string& path) {
     if (!path.empty() && path.front() == '/') return path;
     return Shared().root + "/" + path;
 }
 
-void Assets::Reference(const std::string& path, AssetKind kind) { Shared().references.emplace(path, kind); }
+void Assets::Reference(const std::string& path, AssetKind kind) {
+    Shared().references.emplace(path, kind);
+}
 
-const std::map<std::string, AssetKind>& Assets::References() { return Shared().references; }
+const std::map<std::string, AssetKind>& Assets::References() {
+    return Shared().references;
+}
 
-void Assets::ClearReferences() { Shared().references.clear(); }
+void Assets::ClearReferences() {
+    Shared().references.clear();
+}
 
 std::string Assets::Check(const std::string& path, AssetKind kind) {
     std::string full = Resolve(path);
     switch (kind) {
-        case AssetKind::Image: return ImageInfo::Read(full).error;
-        case AssetKind::Sound: return CheckMagic(full, SoundMagic, "a WAV or OGG sound");
-        case AssetKind::Font: return CheckMagic(full, FontMagic, "a TrueType or OpenType font");
+        case AssetKind::Image:
+            return ImageInfo::Read(full).error;
+        case AssetKind::Sound:
+            return CheckMagic(full, SoundMagic, "a WAV or OGG sound");
+        case AssetKind::Font:
+            return CheckMagic(full, FontMagic, "a TrueType or OpenType font");
     }
     return "";
 }

@@ -33,7 +33,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& effect, fl
     AudioDevice* device = Device();
     if (!device || !effect || !IsActiveAndEnabled()) return;
     std::erase_if(oneShots, [device](const Playing& p) { return !device->IsPlaying(p.handle); });
-    if (SoundHandle h = device->Play(*effect, false, Audible(volumeScale))) oneShots.push_back({h, volumeScale});
+    if (SoundHandle h = device->Play(*effect, false, Audible(volumeScale)))
+        oneShots.push_back({h, volumeScale});
 }
 
 void AudioSource::SetMute(bool value) {

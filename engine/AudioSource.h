@@ -25,7 +25,6 @@ public:
 
     bool Mute() const { return mute; }
     void SetMute(bool value);
-    float Volume() const { return volume; }
     void SetVolume(float value);
 
     void OnEnable() override;

@@ -11,12 +11,15 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-float Camera::UnitsPerPixel() const { return 2.0f * orthographicSize / Screen::Height; }
+float Camera::UnitsPerPixel() const {
+    return 2.0f * orthographicSize / Screen::Height;
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec3 eye = GetTransform().Position();
     float upp = UnitsPerPixel();
-    return {eye.x + (screen.x - Screen::Width * 0.5f) * upp, eye.y + (screen.y - Screen::Height * 0.5f) * upp, 0};
+    return {eye.x + (screen.x - Screen::Width * 0.5f) * upp, eye.y + (screen.y - Screen::Height * 0.5f) * upp,
+            0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,6 +9,9 @@
 namespace engine {
 
 class GameObject;
+class Graphic;
+class RectMask;
+class RectTransform;
 
 // The root of a screen-space interface. Its objects draw on top of the world, in hierarchy order
 // (parents first, later siblings above), and take pointer hits before the world's colliders.
@@ -25,9 +29,24 @@ public:
     // The object of the topmost active graphic that accepts pointer hits under the point, or null.
     static GameObject* Raycast(Vec2 screen);
 
+    // One active object of the canvas in drawing order, with what the walks need of it.
+    struct Node {
+        GameObject* object;
+        const RectTransform* rect;
+        std::vector<const Graphic*> graphics;
+        const RectMask* mask;
+        int parent;  // index of the parent's node, -1 for the canvas itself
+        int end;     // index after the node's last descendant
+    };
+    // The canvas's active objects, flattened once per change of the scene's structure.
+    const std::vector<Node>& Nodes() const;
+
 private:
     // Active top-level canvases, bottom first.
     static std::vector<Canvas*> Roots();
+
+    mutable std::vector<Node> nodes;
+    mutable uint64_t nodesVersion = ~uint64_t{0};
 };
 
 }  // namespace engine

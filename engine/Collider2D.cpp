@@ -16,7 +16,8 @@ Box WorldBox(const Collider2D& c) {
     Vec2 h = c.size * 0.5f;
     Vec2 o = c.offset;
     Box b;
-    const Vec2 local[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    const Vec2 local[4] = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
     for (int i = 0; i < 4; ++i) b.corners[i] = t.TransformPoint(Vec3(local[i])).XY();
     return b;
 }
@@ -50,9 +51,15 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
     return std::fabs(d.x) <= size.x * 0.5f && std::fabs(d.y) <= size.y * 0.5f;
 }
 
-bool Collider2D::Overlaps(const Collider2D& other) const { return !Separated(WorldBox(*this), WorldBox(other)); }
+bool Collider2D::Overlaps(const Collider2D& other) const {
+    return !Separated(WorldBox(*this), WorldBox(other));
+}
 
-void Collider2D::OnEnable() { Engine::Current().GetPhysics().Register(this); }
-void Collider2D::OnDisable() { Engine::Current().GetPhysics().Unregister(this); }
+void Collider2D::OnEnable() {
+    Engine::Current().GetPhysics().Register(this);
+}
+void Collider2D::OnDisable() {
+    Engine::Current().GetPhysics().Unregister(this);
+}
 
 }  // namespace engine

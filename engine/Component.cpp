@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
-const std::string& Component::Name() const { return owner->Name(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
+const std::string& Component::Name() const {
+    return owner->Name();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -15,7 +19,9 @@ void Component::SetEnabled(bool value) {
     if (Engine::HasCurrent()) Engine::Current().OnEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && owner->ActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner->ActiveInHierarchy()) {
@@ -25,8 +31,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().GetScheduler().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().GetScheduler().Stop(handle);
+}
 
-void Component::StopRoutines() { Engine::Current().GetScheduler().StopAllOf(this); }
+void Component::StopRoutines() {
+    Engine::Current().GetScheduler().StopAllOf(this);
+}
 
 }  // namespace engine

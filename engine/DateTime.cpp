@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 constexpr int64_t TicksPerDay = DateTime::TicksPerSecond * 86400;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -54,16 +56,34 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     return DateTime(t);
 }
 
-DateTime DateTime::MaxValue() { return DateTime(DaysFromCivil(10000, 1, 1) * TicksPerDay - 1); }
+DateTime DateTime::MaxValue() {
+    return DateTime(DaysFromCivil(10000, 1, 1) * TicksPerDay - 1);
+}
 
-int DateTime::Year() const { return CivilFromDays(ticks / TicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(ticks / TicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(ticks / TicksPerDay).day; }
-int DateTime::DayOfYear() const { return CivilFromDays(ticks / TicksPerDay).dayOfYear; }
-int DateTime::Hour() const { return static_cast<int>(ticks % TicksPerDay / (3600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(ticks % (3600 * TicksPerSecond) / (60 * TicksPerSecond)); }
-int DateTime::Second() const { return static_cast<int>(ticks % (60 * TicksPerSecond) / TicksPerSecond); }
-int DateTime::Millisecond() const { return static_cast<int>(ticks % TicksPerSecond / TicksPerMillisecond); }
+int DateTime::Year() const {
+    return CivilFromDays(ticks / TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(ticks / TicksPerDay).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(ticks / TicksPerDay).day;
+}
+int DateTime::DayOfYear() const {
+    return CivilFromDays(ticks / TicksPerDay).dayOfYear;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks % TicksPerDay / (3600 * TicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks % (3600 * TicksPerSecond) / (60 * TicksPerSecond));
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks % (60 * TicksPerSecond) / TicksPerSecond);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(ticks % TicksPerSecond / TicksPerMillisecond);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;

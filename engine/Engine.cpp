@@ -43,11 +43,17 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders[name] = std::move(builder);
+}
 
-bool Engine::HasScene(const std::string& name) const { return builders.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders.count(name) > 0;
+}
 
 void Engine::LoadScene(const std::string& name) {
     pendingLoad = name;
@@ -67,22 +73,27 @@ void Engine::PerformSceneLoad(const std::string& name) {
     }
     for (size_t i = 0; i < active->roots.size(); ++i) TearDown(*active->roots[i]);
     active = std::make_unique<Scene>(name);
-    pendingStarts.erase(std::remove_if(pendingStarts.begin(), pendingStarts.end(), [](const auto& r) { return !r; }),
-                        pendingStarts.end());
+    NoteStructureChange();
+    pendingStarts.erase(
+        std::remove_if(pendingStarts.begin(), pendingStarts.end(), [](const auto& r) { return !r; }),
+        pendingStarts.end());
     ++buildDepth;
     it->second(*active);
     --buildDepth;
     std::vector<Component*> all;
     for (size_t i = 0; i < active->roots.size(); ++i) Preorder(*active->roots[i], true, all);
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Component* a, const Component* b) { return a->AwakeOrder() < b->AwakeOrder(); });
+    std::stable_sort(all.begin(), all.end(), [](const Component* a, const Component* b) {
+        return a->AwakeOrder() < b->AwakeOrder();
+    });
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& r : refs)
         if (Component* c = r.Get()) Wake(*c);
     RunPendingStarts();
 }
 
-GameObject* Engine::CreateObject(const std::string& name) { return active->CreateObject(name); }
+GameObject* Engine::CreateObject(const std::string& name) {
+    return active->CreateObject(name);
+}
 
 GameObject* Engine::Instantiate(const Prefab& prefab, const std::string& name, GameObject* parent) {
     GameObject* object = parent ? parent->CreateChild(name) : active->CreateObject(name);
@@ -132,11 +143,13 @@ void Engine::Wake(Component& c) {
 }
 
 void Engine::OnComponentAdded(Component& c) {
+    NoteStructureChange();
     if (IsBuilding() || c.owner->IsPendingDestroy()) return;
     Wake(c);
 }
 
 void Engine::OnActivationChanged(GameObject& root, bool nowActive) {
+    NoteStructureChange();
     if (IsBuilding()) return;
     std::vector<Component*> all;
     Preorder(root, true, all);
@@ -160,10 +173,7 @@ void Engine::OnActivationChanged(GameObject& root, bool nowActive) {
             Wake(*c);
         } else {
             scheduler.StopAllOf(c);
-            if (c->inEnabledState) {
-                c->inEnabledState = false;
-                c->OnDisable();
-            }
+            LeaveEnabledState(*c);
         }
     }
 }
@@ -172,9 +182,8 @@ void Engine::OnEnabledChanged(Component& c) {
     if (IsBuilding() || !c.awoken || !c.owner->ActiveInHierarchy()) return;
     if (c.enabled) {
         Wake(c);
-    } else if (c.inEnabledState) {
-        c.inEnabledState = false;
-        c.OnDisable();
+    } else {
+        LeaveEnabledState(c);
     }
 }
 
@@ -200,6 +209,7 @@ void Engine::Destroy(GameObject* object) {
         g->pendingDestroy = true;
         for (const auto& c : g->Children()) stack.push_back(c.get());
     }
+    NoteStructureChange();
     toDestroy.emplace_back(object);
 }
 
@@ -215,6 +225,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     if (root->GetScene() == survivors.get()) return;
     auto owned = root->GetScene()->Take(root);
     if (owned) survivors->Adopt(std::move(owned));
+    NoteStructureChange();
 }
 
 GameObject* Engine::FindObject(const std::string& name) const {
@@ -239,24 +250,32 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
     }
 }
 
+void Engine::LeaveEnabledState(Component& c) {
+    if (!c.inEnabledState) return;
+    c.inEnabledState = false;
+    c.OnDisable();
+}
+
+void Engine::Retire(Component& c) {
+    NoteStructureChange();
+    scheduler.StopAllOf(&c);
+    LeaveEnabledState(c);
+    if (c.awoken) c.OnDestroy();
+    c.destroyed = true;
+}
+
 void Engine::TearDown(GameObject& object) {
     if (object.destroyed) return;
+    NoteStructureChange();
     object.destroyed = true;
     object.pendingDestroy = true;
-    for (const auto& c : object.Components()) {
-        scheduler.StopAllOf(c.get());
-        if (c->inEnabledState) {
-            c->inEnabledState = false;
-            c->OnDisable();
-        }
-        if (c->awoken) c->OnDestroy();
-        c->destroyed = true;
-    }
+    for (const auto& c : object.Components()) Retire(*c);
     for (size_t i = 0; i < object.ChildCount(); ++i) TearDown(*object.GetChild(i));
 }
 
 void Engine::DestroyNow(GameObject& object) {
     TearDown(object);
+    NoteStructureChange();
     if (GameObject* parent = object.parent) {
         auto& list = parent->children;
         list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; }));
@@ -271,13 +290,7 @@ void Engine::FlushDestroyed() {
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c) continue;
-        scheduler.StopAllOf(c);
-        if (c->inEnabledState) {
-            c->inEnabledState = false;
-            c->OnDisable();
-        }
-        if (c->awoken) c->OnDestroy();
-        c->destroyed = true;
+        Retire(*c);
         auto& list = c->owner->components;
         list.erase(std::find_if(list.begin(), list.end(), [&](const auto& u) { return u.get() == c; }));
     }

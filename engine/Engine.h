@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -59,24 +61,24 @@ public:
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
 
+    // Look-ups by type are answered from a cache that any change of the scene's structure (objects
+    // made, destroyed, moved, activated; components added, enabled, removed) throws away.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        ForEachObject([&](GameObject& o) {
-            if (found || o.IsPendingDestroy() || (!includeInactive && !o.ActiveInHierarchy())) return;
-            found = o.GetComponent<T>();
-        });
-        return found;
+        const auto& found = Found<T>(includeInactive);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        const auto& found = Found<T>(includeInactive);
         std::vector<T*> out;
-        ForEachObject([&](GameObject& o) {
-            if (o.IsPendingDestroy() || (!includeInactive && !o.ActiveInHierarchy())) return;
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
-        });
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
         return out;
     }
+    // Called wherever the objects or their components change, so cached look-ups are redone.
+    void NoteStructureChange() { ++structureVersion; }
+    uint64_t StructureVersion() const { return structureVersion; }
     // Active object by name, anywhere in the loaded scenes.
     GameObject* FindObject(const std::string& name) const;
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -122,6 +124,23 @@ public:
     void OnEnabledChanged(Component& c);
 
 private:
+    struct FoundCache {
+        uint64_t version = ~uint64_t{0};
+        std::vector<void*> items;
+    };
+    template <class T>
+    const std::vector<void*>& Found(bool includeInactive) const {
+        FoundCache& slot = findCache[{std::type_index(typeid(T)), includeInactive}];
+        if (slot.version == structureVersion) return slot.items;
+        slot.items.clear();
+        ForEachObject([&](GameObject& o) {
+            if (o.IsPendingDestroy() || (!includeInactive && !o.ActiveInHierarchy())) return;
+            for (T* t : o.GetComponents<T>()) slot.items.push_back(static_cast<void*>(t));
+        });
+        slot.version = structureVersion;
+        return slot.items;
+    }
+
     Scheduler::Clocks Clocks() const;
     void PerformSceneLoad(const std::string& name);
     void WakeSubtree(GameObject& root);
@@ -131,6 +150,9 @@ private:
     void ForEachComponentSnapshot(std::vector<Component*>& out) const;
     void DestroyNow(GameObject& object);
     void TearDown(GameObject& object);
+    void LeaveEnabledState(Component& c);
+    // Stops its routines, runs OnDisable and OnDestroy as due, and marks it destroyed.
+    void Retire(Component& c);
     void FlushDestroyed();
 
     Platform platform;
@@ -150,6 +172,8 @@ private:
     Physics2D physics;
     TimeState time;
     int buildDepth = 0;
+    uint64_t structureVersion = 0;
+    mutable std::map<std::pair<std::type_index, bool>, FoundCache> findCache;
     Engine* previous = nullptr;
 };
 

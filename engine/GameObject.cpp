@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : name(std::move(name)), scene(scene), transform(*this) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : name(std::move(name)), scene(scene), transform(*this) {}
 
 GameObject::~GameObject() {
     // Children go first so that nothing below outlives its parent.
@@ -63,6 +64,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene->Adopt(std::move(self));
     }
+    NoteChange();
     if (worldPositionStays) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
@@ -85,6 +87,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    NoteChange();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -104,7 +107,9 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(at == this ? nullptr : at);
 }
 
-std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
 
 GameObject* GameObject::CreateChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName), scene);
@@ -112,6 +117,7 @@ GameObject* GameObject::CreateChild(std::string childName) {
     child->pendingDestroy = pendingDestroy;
     GameObject* raw = child.get();
     children.push_back(std::move(child));
+    NoteChange();
     return raw;
 }
 
@@ -120,6 +126,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     components.push_back(std::move(c));
     if (Engine::HasCurrent()) Engine::Current().OnComponentAdded(ref);
+}
+
+void NoteChange() {
+    if (Engine::HasCurrent()) Engine::Current().NoteStructureChange();
 }
 
 }  // namespace engine

@@ -36,7 +36,9 @@ public:
     // unless worldPositionStays.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     size_t ChildCount() const { return children.size(); }
-    GameObject* GetChild(size_t index) const { return index < children.size() ? children[index].get() : nullptr; }
+    GameObject* GetChild(size_t index) const {
+        return index < children.size() ? children[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     // Direct child by name, or a path of names joined by "/".
@@ -105,6 +107,9 @@ private:
     bool pendingDestroy = false;
     bool destroyed = false;
 };
+
+// Tells the current engine, if any, that objects or components changed (its look-up cache is stale).
+void NoteChange();
 
 template <class T>
 T* Component::GetComponent() const {

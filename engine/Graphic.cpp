@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Graphic::Graphic() { Presentation::Attach(); }
+Graphic::Graphic() {
+    Presentation::Attach();
+}
 
 }  // namespace engine

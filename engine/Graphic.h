@@ -17,7 +17,6 @@ public:
 
     Color GetColor() const override { return color; }
     void SetColor(const Color& value) override { color = value; }
-    Color Tint() const { return tint; }
     void SetTint(const Color& value) { tint = value; }
     Color DisplayedColor() const { return color * tint; }
 

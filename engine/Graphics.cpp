@@ -8,10 +8,11 @@ void Graphics::DrawSliced(const ShapeDraw& shape, const SliceDraw& s) {
             Rect part{s.xs[i], s.ys[j], s.xs[i + 1] - s.xs[i], s.ys[j + 1] - s.ys[j]};
             if (part.width <= 0 || part.height <= 0) continue;
             Rect uv{s.us[i], s.vs[j], s.us[i + 1] - s.us[i], s.vs[j + 1] - s.vs[j]};
-            const std::array<Vertex, 4> corners = {{{s.toScreen.Apply(part.Min()), uv.Min()},
-                                                    {s.toScreen.Apply({part.Max().x, part.y}), {uv.Max().x, uv.y}},
-                                                    {s.toScreen.Apply(part.Max()), uv.Max()},
-                                                    {s.toScreen.Apply({part.x, part.Max().y}), {uv.x, uv.Max().y}}}};
+            const std::array<Vertex, 4> corners = {
+                {{s.toScreen.Apply(part.Min()), uv.Min()},
+                 {s.toScreen.Apply({part.Max().x, part.y}), {uv.Max().x, uv.y}},
+                 {s.toScreen.Apply(part.Max()), uv.Max()},
+                 {s.toScreen.Apply({part.x, part.Max().y}), {uv.x, uv.Max().y}}}};
             DrawShape(shape, corners);
         }
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr float RadialStart = 90;  // radial fills start at the top
 constexpr float MaxConvexSweep = 180;
 
-void DrawPart(Graphics& graphics, const UiGeometry& g, const ShapeDraw& shape, const Rect& part, const Rect& uv) {
+void DrawPart(Graphics& graphics, const UiGeometry& g, const ShapeDraw& shape, const Rect& part,
+              const Rect& uv) {
     const std::array<Vertex, 4> corners = {{{g.toScreen.Apply(part.Min()), uv.Min()},
                                             {g.toScreen.Apply({part.Max().x, part.y}), {uv.Max().x, uv.y}},
                                             {g.toScreen.Apply(part.Max()), uv.Max()},
@@ -45,14 +46,22 @@ float StretchScale(const UiGeometry& g, const Rect& r, const Sprite* sprite) {
 }
 }  // namespace
 
-void Image::SetFillAmount(float value) { fillAmount = std::isnan(value) ? 0.0f : Mathf::Clamp01(value); }
+void Image::SetFillAmount(float value) {
+    fillAmount = std::isnan(value) ? 0.0f : Mathf::Clamp01(value);
+}
 
 void Image::DrawUi(Graphics& graphics, const UiGeometry& geometry) const {
     ShapeDraw shape{ActiveSprite(), DisplayedColor(), 1, &GetGameObject()};
     switch (type) {
-        case Type::Simple: DrawSimple(graphics, geometry, shape); break;
-        case Type::Sliced: DrawSliced(graphics, geometry, shape); break;
-        case Type::Filled: DrawFilled(graphics, geometry, shape); break;
+        case Type::Simple:
+            DrawSimple(graphics, geometry, shape);
+            break;
+        case Type::Sliced:
+            DrawSliced(graphics, geometry, shape);
+            break;
+        case Type::Filled:
+            DrawFilled(graphics, geometry, shape);
+            break;
     }
 }
 
@@ -70,7 +79,8 @@ void Image::DrawSimple(Graphics& graphics, const UiGeometry& g, const ShapeDraw&
 
 void Image::DrawSliced(Graphics& graphics, const UiGeometry& g, const ShapeDraw& base) const {
     const Sprite* s = base.sprite;
-    if (!s || s->GetBorder().IsZero() || s->Size().x <= 0 || s->Size().y <= 0) return DrawSimple(graphics, g, base);
+    if (!s || s->GetBorder().IsZero() || s->Size().x <= 0 || s->Size().y <= 0)
+        return DrawSimple(graphics, g, base);
     const Sprite::Border& b = s->GetBorder();
     Vec2 n = s->Size();
     float k = Sprite::ReferencePixelsPerUnit / s->PixelsPerUnit();

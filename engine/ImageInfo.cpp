@@ -1,6 +1,7 @@
 #include "engine/ImageInfo.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -14,10 +15,6 @@ constexpr std::array<unsigned char, 8> PngSignature = {0x89, 'P', 'N', 'G', '\r'
 constexpr size_t PngWidthOffset = 16;
 constexpr size_t PngHeaderBytes = 24;
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 uint32_t BigEndian(const std::string& bytes, size_t at) {
     uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -27,8 +24,7 @@ uint32_t BigEndian(const std::string& bytes, size_t at) {
 // The value of attribute name inside the opening tag, or nothing.
 std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
     for (size_t at = tag.find(name + "="); at != std::string::npos; at = tag.find(name + "=", at + 1)) {
-        char before = at == 0 ? ' ' : tag[at - 1];
-        if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
         size_t open = at + name.size() + 1;
         if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) return std::nullopt;
         size_t close = tag.find(tag[open], open + 1);
@@ -95,7 +91,7 @@ ImageInfo ReadPng(const std::string& bytes) {
 
 ImageInfo ImageInfo::Read(const std::string& fullPath) {
     ImageInfo info;
-    bool svg = EndsWith(fullPath, ".svg"), png = EndsWith(fullPath, ".png");
+    bool svg = fullPath.ends_with(".svg"), png = fullPath.ends_with(".png");
     if (!svg && !png) {
         info.error = "is neither .svg nor .png";
         return info;
@@ -105,7 +101,8 @@ ImageInfo ImageInfo::Read(const std::string& fullPath) {
         info.error = "can't be opened (missing or unreadable)";
         return info;
     }
-    if (svg) return ReadSvg(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    if (svg)
+        return ReadSvg(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     std::string header(PngHeaderBytes, '\0');
     in.read(header.data(), static_cast<std::streamsize>(header.size()));
     header.resize(static_cast<size_t>(in.gcount()));

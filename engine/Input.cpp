@@ -37,10 +37,18 @@ std::vector<GameObject*> Chain(GameObject* o) {
 }
 }  // namespace
 
-void Input::PointerDown(int id, Vec2 screen) { queue.push_back({RawKind::Down, id, screen}); }
-void Input::PointerMove(int id, Vec2 screen) { queue.push_back({RawKind::Move, id, screen}); }
-void Input::PointerUp(int id, Vec2 screen) { queue.push_back({RawKind::Up, id, screen}); }
-void Input::KeyDown(Key key) { keysQueued.insert(key); }
+void Input::PointerDown(int id, Vec2 screen) {
+    queue.push_back({RawKind::Down, id, screen});
+}
+void Input::PointerMove(int id, Vec2 screen) {
+    queue.push_back({RawKind::Move, id, screen});
+}
+void Input::PointerUp(int id, Vec2 screen) {
+    queue.push_back({RawKind::Up, id, screen});
+}
+void Input::KeyDown(Key key) {
+    keysQueued.insert(key);
+}
 
 void Input::BeginFrame() {
     keysDown.swap(keysQueued);
@@ -61,9 +69,15 @@ void Input::Dispatch() {
     batch.swap(queue);
     for (const Raw& r : batch) {
         switch (r.kind) {
-            case RawKind::Down: HandleDown(r); break;
-            case RawKind::Move: HandleMove(r); break;
-            case RawKind::Up: HandleUp(r); break;
+            case RawKind::Down:
+                HandleDown(r);
+                break;
+            case RawKind::Move:
+                HandleMove(r);
+                break;
+            case RawKind::Up:
+                HandleUp(r);
+                break;
         }
     }
 }
@@ -128,7 +142,8 @@ void Input::HandleUp(const Raw& r) {
     // The press gets its release wherever the pointer is now.
     Execute<IPointerUpHandler>(p.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
     if (!p.data.dragging && p.click && FindHandler<IPointerClickHandler>(hit) == p.click.Get())
-        Execute<IPointerClickHandler>(p.click.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+        Execute<IPointerClickHandler>(p.click.Get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     if (p.data.dragging) {
         // The drop runs before the drag ends; a drop that disables the drag handler also cancels its end.
         if (GameObject* drop = FindHandler<IDropHandler>(hit))
@@ -152,7 +167,8 @@ void Input::UpdateHover(PointerState& p, GameObject* hit) {
     for (GameObject* o : before)
         if (std::find(after.begin(), after.end(), o) == after.end()) {
             Ref<GameObject> guard(o);
-            if (guard) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
+            if (guard)
+                Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
         }
     for (auto it = after.rbegin(); it != after.rend(); ++it)
         if (std::find(before.begin(), before.end(), *it) == before.end())

@@ -21,6 +21,8 @@ Vec2 Letterbox::ToReference(Vec2 window) const {
     return {(window.x - offset.x) / scale, Screen::Height - (window.y - offset.y) / scale};
 }
 
-Rect Letterbox::Viewport() const { return {offset.x, offset.y, Screen::Width * scale, Screen::Height * scale}; }
+Rect Letterbox::Viewport() const {
+    return {offset.x, offset.y, Screen::Width * scale, Screen::Height * scale};
+}
 
 }  // namespace engine

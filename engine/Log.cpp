@@ -10,17 +10,26 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 }  // namespace
 
-void Log::Info(const std::string& line) { Write(LogLevel::Info, line); }
-void Log::Warning(const std::string& line) { Write(LogLevel::Warning, line); }
-void Log::Error(const std::string& line) { Write(LogLevel::Error, line); }
+void Log::Info(const std::string& line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(const std::string& line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(const std::string& line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, const std::string& line) {
     if (auto& sink = CurrentSink()) {
@@ -40,9 +49,13 @@ LogCapture::LogCapture() {
     previous = Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
 
-bool LogCapture::Contains(const std::string& part) const { return Count(part) > 0; }
+bool LogCapture::Contains(const std::string& part) const {
+    return Count(part) > 0;
+}
 
 size_t LogCapture::Count(const std::string& part) const {
     size_t n = 0;

@@ -16,8 +16,12 @@ public:
     void SetFloat(const std::string& key, float value) override { values[key] = value; }
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
 
-    int32_t GetInt(const std::string& key, int32_t defaultValue) const override { return Read(key, defaultValue); }
-    float GetFloat(const std::string& key, float defaultValue) const override { return Read(key, defaultValue); }
+    int32_t GetInt(const std::string& key, int32_t defaultValue) const override {
+        return Read(key, defaultValue);
+    }
+    float GetFloat(const std::string& key, float defaultValue) const override {
+        return Read(key, defaultValue);
+    }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override {
         return Read(key, defaultValue);
     }

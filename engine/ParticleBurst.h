@@ -35,7 +35,6 @@ public:
     float gravity = 0;
 
     void Play();
-    void Stop() { particles.clear(); }
     bool IsPlaying() const { return !particles.empty(); }
     const std::vector<Particle>& Particles() const { return particles; }
 

@@ -14,15 +14,19 @@ std::tuple<int, int> SortKey(const Collider2D& c) {
             return {SortingLayers::IndexOf(s->SortingLayerName()), s->SortingOrder()};
     return {SortingLayers::IndexOf("Default"), 0};
 }
-bool Moves(const Collider2D& c) { return c.GetGameObject().GetComponentInParent<Rigidbody2D>() != nullptr; }
+bool Moves(const Collider2D& c) {
+    return c.GetGameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+}
 void Tell(GameObject& target, Collider2D& other, bool enter) {
     std::vector<Ref<Component>> comps;
     for (const auto& c : target.Components()) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        if (enter) c->OnTriggerEnter2D(other);
-        else c->OnTriggerExit2D(other);
+        if (enter)
+            c->OnTriggerEnter2D(other);
+        else
+            c->OnTriggerExit2D(other);
     }
 }
 }  // namespace
@@ -67,7 +71,8 @@ void Physics2D::DetectTriggers() {
     for (const Live& t : live) {
         if (!t.c->isTrigger) continue;
         for (const Live& o : live) {
-            if (o.c == t.c || (!t.moves && !o.moves) || &o.c->GetGameObject() == &t.c->GetGameObject()) continue;
+            if (o.c == t.c || (!t.moves && !o.moves) || &o.c->GetGameObject() == &t.c->GetGameObject())
+                continue;
             if (o.c->isTrigger && o.c->serial < t.c->serial) continue;  // trigger pairs once
             if (!t.c->Overlaps(*o.c)) continue;
             auto key = std::minmax(t.c->serial, o.c->serial);
@@ -87,7 +92,8 @@ void Physics2D::DetectTriggers() {
     if (left.empty()) return;
     for (const Live& x : live)
         for (const Live& y : live)
-            if (x.c->serial < y.c->serial && std::find(left.begin(), left.end(), std::pair{x.c->serial, y.c->serial}) != left.end()) {
+            if (x.c->serial < y.c->serial &&
+                std::find(left.begin(), left.end(), std::pair{x.c->serial, y.c->serial}) != left.end()) {
                 Ref<Collider2D> rx(x.c), ry(y.c);
                 if (rx && ry) Tell(rx->GetGameObject(), *ry, false);
                 if (rx && ry) Tell(ry->GetGameObject(), *rx, false);

@@ -30,7 +30,9 @@ void Presentation::Attach() {
     if (Engine::HasCurrent()) Attach(Engine::Current());
 }
 
-void Presentation::Animate() { Animator::AdvanceAll(); }
+void Presentation::Animate() {
+    Animator::AdvanceAll();
+}
 
 void Presentation::Render() {
     Engine& engine = Engine::Current();

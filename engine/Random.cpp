@@ -7,7 +7,9 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(int seed) { Generator().seed(static_cast<uint32_t>(seed)); }
+void Random::InitState(int seed) {
+    Generator().seed(static_cast<uint32_t>(seed));
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,7 +23,9 @@ float Random::Value() {
     return static_cast<float>(Generator()() % (steps + 1)) / static_cast<float>(steps);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec3 Random::InsideUnitSphere() {
     for (;;) {

@@ -24,8 +24,6 @@ public:
     UiGeometry Compute(const UiGeometry& parent) const;
     // On the screen now, through the parents up to the canvas (the whole screen without one).
     UiGeometry ScreenGeometry() const;
-    // Its size as the parent's rectangle makes it now.
-    Vec2 Size() const { return ScreenGeometry().rect.Size(); }
 };
 
 }  // namespace engine

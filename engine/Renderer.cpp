@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Renderer::Renderer() { Presentation::Attach(); }
+Renderer::Renderer() {
+    Presentation::Attach();
+}
 
 void Renderer::DrawAll(const WorldView& view) {
     struct Entry {
@@ -21,7 +23,8 @@ void Renderer::DrawAll(const WorldView& view) {
         float depth = -r->GetTransform().Position().z;
         entries.push_back({{SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, depth}, r});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
     for (const Entry& e : entries) e.renderer->Draw(view);
 }
 

@@ -6,6 +6,7 @@ namespace engine {
 
 GameObject* Scene::CreateObject(std::string objectName) {
     roots.push_back(std::make_unique<GameObject>(std::move(objectName), this));
+    NoteChange();
     return roots.back().get();
 }
 
@@ -20,6 +21,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* root) {
     if (it == roots.end()) return nullptr;
     auto owned = std::move(*it);
     roots.erase(it);
+    NoteChange();
     return owned;
 }
 
@@ -32,6 +34,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> root) {
         for (const auto& c : o->children) stack.push_back(c.get());
     }
     roots.push_back(std::move(root));
+    NoteChange();
 }
 
 }  // namespace engine

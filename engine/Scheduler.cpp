@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Scheduler::~Scheduler() { StopAll(); Sweep(); }
+Scheduler::~Scheduler() {
+    StopAll();
+    Sweep();
+}
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, const Clocks& now) {
     Routine::Handle h = routine.Release();
@@ -63,12 +66,18 @@ void Scheduler::StopAll() {
 bool Scheduler::Ready(const Entry& e, const Clocks& now) const {
     if (e.stopped || e.running) return false;
     switch (e.wait.kind) {
-        case WaitKind::NextFrame: return now.frame > e.requested.frame;
-        case WaitKind::EndOfFrame: return now.endOfFramePass > e.requested.endOfFramePass;
-        case WaitKind::FixedStep: return now.fixedStep > e.requested.fixedStep;
-        case WaitKind::Seconds: return now.scaledTime - e.requested.scaledTime >= e.wait.seconds;
-        case WaitKind::RealSeconds: return now.realTime - e.requested.realTime >= e.wait.seconds;
-        case WaitKind::None: return false;
+        case WaitKind::NextFrame:
+            return now.frame > e.requested.frame;
+        case WaitKind::EndOfFrame:
+            return now.endOfFramePass > e.requested.endOfFramePass;
+        case WaitKind::FixedStep:
+            return now.fixedStep > e.requested.fixedStep;
+        case WaitKind::Seconds:
+            return now.scaledTime - e.requested.scaledTime >= e.wait.seconds;
+        case WaitKind::RealSeconds:
+            return now.realTime - e.requested.realTime >= e.wait.seconds;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }
@@ -94,11 +103,15 @@ void Scheduler::Run(WaitKind a, WaitKind b, WaitKind c, const Clocks& now) {
     Sweep();
 }
 
-void Scheduler::RunFixedStep(const Clocks& now) { Run(WaitKind::FixedStep, WaitKind::None, WaitKind::None, now); }
+void Scheduler::RunFixedStep(const Clocks& now) {
+    Run(WaitKind::FixedStep, WaitKind::None, WaitKind::None, now);
+}
 void Scheduler::RunUpdate(const Clocks& now) {
     Run(WaitKind::NextFrame, WaitKind::Seconds, WaitKind::RealSeconds, now);
 }
-void Scheduler::RunEndOfFrame(const Clocks& now) { Run(WaitKind::EndOfFrame, WaitKind::None, WaitKind::None, now); }
+void Scheduler::RunEndOfFrame(const Clocks& now) {
+    Run(WaitKind::EndOfFrame, WaitKind::None, WaitKind::None, now);
+}
 
 void Scheduler::Sweep() {
     if (depth > 0 || !anyStopped) return;

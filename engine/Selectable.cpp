@@ -13,8 +13,8 @@ Color TintOf(const ColorBlock& c, Selectable::State s) {
 }
 
 std::shared_ptr<const Sprite> SpriteOf(const SpriteState& sprites, Selectable::State s) {
-    const std::array<std::shared_ptr<const Sprite>, 4> byState = {nullptr, sprites.highlightedSprite,
-                                                                   sprites.pressedSprite, sprites.disabledSprite};
+    const std::array<std::shared_ptr<const Sprite>, 4> byState = {
+        nullptr, sprites.highlightedSprite, sprites.pressedSprite, sprites.disabledSprite};
     return byState[static_cast<size_t>(s)];
 }
 }  // namespace
@@ -50,9 +50,13 @@ void Selectable::ApplyState() {
         image->SetOverrideSprite(transition == Transition::SpriteSwap ? SpriteOf(sprites, s) : nullptr);
 }
 
-void Selectable::Awake() { ApplyState(); }
+void Selectable::Awake() {
+    ApplyState();
+}
 
-void Selectable::OnEnable() { ApplyState(); }
+void Selectable::OnEnable() {
+    ApplyState();
+}
 
 void Selectable::OnDisable() {
     pointerInside = pointerDown = false;

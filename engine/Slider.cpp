@@ -14,7 +14,9 @@ struct Axis {
 };
 constexpr std::array<Axis, 4> Axes = {{{0, false}, {0, true}, {1, false}, {1, true}}};
 
-float& Along(Vec2& v, int index) { return index == 0 ? v.x : v.y; }
+float& Along(Vec2& v, int index) {
+    return index == 0 ? v.x : v.y;
+}
 }  // namespace
 
 float Slider::Clamp(float v) const {
@@ -29,9 +31,13 @@ void Slider::SetRange(float min, float max) {
     Set(value, true);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
 
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     float next = Clamp(v);
@@ -45,7 +51,9 @@ float Slider::NormalizedValue() const {
     return maxValue == minValue ? 0.0f : Mathf::Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * Mathf::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * Mathf::Clamp01(t));
+}
 
 void Slider::Awake() {
     Selectable::Awake();

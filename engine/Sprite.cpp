@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string p, const Settings& s) : path(std::move(p)), fullPath(Assets::Resolve(path)), settings(s) {
+Sprite::Sprite(std::string p, const Settings& s)
+    : path(std::move(p)), fullPath(Assets::Resolve(path)), settings(s) {
     ImageInfo info = ImageInfo::Read(fullPath);
     vector = info.vector;
     if (!info.Ok()) {
@@ -29,7 +30,9 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path, const Settin
     return list.back();
 }
 
-std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) { return Load(path, Settings{}); }
+std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
+    return Load(path, Settings{});
+}
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::string& path, Border border) {
     Settings settings;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void TrailRenderer::OnEnable() { Clear(); }
+void TrailRenderer::OnEnable() {
+    Clear();
+}
 
 void TrailRenderer::Forget(double now) {
     while (!points.empty() && now - points.front().time > time) points.pop_front();

@@ -14,8 +14,8 @@ struct UiGeometry {
 
     // Screen corners: lower left, lower right, upper right, upper left.
     std::array<Vec2, 4> Corners() const {
-        return {toScreen.Apply(rect.Min()), toScreen.Apply({rect.Max().x, rect.y}), toScreen.Apply(rect.Max()),
-                toScreen.Apply({rect.x, rect.Max().y})};
+        return {toScreen.Apply(rect.Min()), toScreen.Apply({rect.Max().x, rect.y}),
+                toScreen.Apply(rect.Max()), toScreen.Apply({rect.x, rect.Max().y})};
     }
     Vec2 ToLocal(Vec2 screen) const { return toScreen.Inverse().Apply(screen); }
     bool Contains(Vec2 screen) const { return toScreen.Determinant() != 0 && rect.Contains(ToLocal(screen)); }

@@ -1,25 +1,54 @@
 #include "scenes/GameScenes.h"
 
+#include "core/LocalizationBase.h"
+#include "core/LocalizationManager.h"
 #include "core/SaveManager.h"
+#include "core/Tutorial.h"
 #include "engine/Camera.h"
+#include "scenes/Screens.h"
+#include "scenes/UiKit.h"
+#include "scenes/WorldKit.h"
 
 namespace game {
 namespace {
-// Objects every scene has: the store front (the first one of a run survives) and the camera.
-void BuildCommon(engine::Scene& scene) {
+// Objects every scene has: the store front (the first one of a run survives), the texts, the camera.
+void BuildCommon(engine::Scene& scene, const GameData& data) {
     auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     save->keyPrefix = StoreKeyPrefix;
+    scene.CreateObject("LocalizationBase")->AddComponent<LocalizationBase>()->entries = data.texts;
+    scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     auto* camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->GetTransform().SetLocalPosition({0, 0, -10});
 }
 
-void BuildStartScene(engine::Scene& scene) { BuildCommon(scene); }
-void BuildGameScene(engine::Scene& scene) { BuildCommon(scene); }
+void BuildStartScene(engine::Scene& scene, const GameData& data) {
+    BuildCommon(scene, data);
+    screens::StartMenu(scene, ui::CanvasRoot(scene, "Canvas"), data);
+}
+
+void BuildGameScene(engine::Scene& scene, const GameData& data) {
+    BuildCommon(scene, data);
+    scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
+    world::Sprite(scene, nullptr, "Background", "backgrounds/game_bg.svg", {0, 0, 0}, "Background", 0);
+    engine::GameObject* canvas = ui::CanvasRoot(scene, "Canvas");
+    screens::TrackArea(scene, canvas, data);
+    screens::BoardArea(scene, data);
+    screens::TopBar(canvas, data);
+    screens::QuickBuyStrip(canvas);
+    screens::NavigationBar(canvas);
+    screens::Settings(scene, canvas, data);
+    screens::Toast(scene);
+    screens::LoadingOverlay(scene, data);
+}
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(StartSceneName, BuildStartScene);
-    engine.RegisterScene(GameSceneName, BuildGameScene);
+    RegisterScenes(engine, GameData::Load(DataFolder()));
+}
+
+void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameData> data) {
+    engine.RegisterScene(StartSceneName, [data](engine::Scene& scene) { BuildStartScene(scene, *data); });
+    engine.RegisterScene(GameSceneName, [data](engine::Scene& scene) { BuildGameScene(scene, *data); });
 }
 
 }  // namespace game

@@ -59,7 +59,8 @@ public:
     void Update() override {
         const auto& time = engine::Engine::Current().GetTime();
         float a = static_cast<float>(time.time) * 0.8f;
-        tank->GetTransform().SetLocalPosition({std::cos(a) * OrbitRadiusX, OrbitCentreY + std::sin(a) * OrbitRadiusY, 0});
+        tank->GetTransform().SetLocalPosition(
+            {std::cos(a) * OrbitRadiusX, OrbitCentreY + std::sin(a) * OrbitRadiusY, 0});
         tank->GetTransform().SetLocalEulerAngles({0, 0, a * 57.2958f + 90});
         sincePuff += time.deltaTime;
         if (sincePuff >= PuffEvery || engine::Engine::Current().GetInput().GetKeyDown(engine::Key::Space)) {
@@ -119,8 +120,11 @@ void BuildWorld(engine::Scene& scene, ShowcaseDriver& driver) {
         float x = -4.4f + 2.2f * static_cast<float>(i);
         int level = 1 + i * 7;
         WorldSprite(scene, "Cell", "board/cell.svg", {x, -0.2f, 0}, 0);
-        std::string unit = std::string("units/unit_") + (level < 10 ? "0" : "") + std::to_string(level) + "_idle1.svg";
-        WorldSprite(scene, "Unit", unit, {x, 0.1f, 0}, 3)->GetTransform().SetLocalEulerAngles({0, 25.0f * i, 0});
+        std::string unit =
+            std::string("units/unit_") + (level < 10 ? "0" : "") + std::to_string(level) + "_idle1.svg";
+        WorldSprite(scene, "Unit", unit, {x, 0.1f, 0}, 3)
+            ->GetTransform()
+            .SetLocalEulerAngles({0, 25.0f * i, 0});
         WorldSprite(scene, "Badge", "board/level_badge.svg", {x - 0.62f, 0.42f, 0}, 5);
         auto* text = scene.CreateObject("Level")->AddComponent<engine::TextMesh>();
         text->text = std::to_string(level);
@@ -212,6 +216,8 @@ void BuildShowcase(engine::Scene& scene) {
 }
 }  // namespace
 
-void RegisterShowcaseScene(engine::Engine& engine) { engine.RegisterScene(ShowcaseSceneName, BuildShowcase); }
+void RegisterShowcaseScene(engine::Engine& engine) {
+    engine.RegisterScene(ShowcaseSceneName, BuildShowcase);
+}
 
 }  // namespace game

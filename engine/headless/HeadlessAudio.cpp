@@ -21,7 +21,9 @@ void HeadlessAudio::SetVolume(SoundHandle sound, float volume) {
     if (auto it = loops.find(sound); it != loops.end()) it->second = volume;
 }
 
-bool HeadlessAudio::IsPlaying(SoundHandle sound) const { return loops.count(sound) > 0; }
+bool HeadlessAudio::IsPlaying(SoundHandle sound) const {
+    return loops.count(sound) > 0;
+}
 
 float HeadlessAudio::VolumeOf(SoundHandle sound) const {
     auto it = loops.find(sound);

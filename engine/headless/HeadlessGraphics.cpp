@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-std::string SourceName(const GameObject* o) { return o ? o->Name() : std::string(); }
+std::string SourceName(const GameObject* o) {
+    return o ? o->Name() : std::string();
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ void HeadlessGraphics::DrawText(const TextDraw& text) {
     current.push_back(std::move(call));
 }
 
-void HeadlessGraphics::PushClip(const Rect& rect) { clips.push_back(Rect::Intersect(CurrentClip(), rect)); }
+void HeadlessGraphics::PushClip(const Rect& rect) {
+    clips.push_back(Rect::Intersect(CurrentClip(), rect));
+}
 
 void HeadlessGraphics::PopClip() {
     if (!clips.empty()) clips.pop_back();
@@ -66,7 +70,6 @@ void HeadlessGraphics::PopClip() {
 void HeadlessGraphics::EndFrame() {
     last.swap(current);
     current.clear();
-    ++frames;
     auto requests = std::move(pending);
     pending.clear();
     for (auto& [shot, done] : requests) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,6 @@ public:
     const DrawCall* Find(const std::string& source) const;
     // Its position in the last frame's drawing order, or -1.
     int IndexOf(const std::string& source) const;
-    uint64_t FramesDrawn() const { return frames; }
     // Screenshots taken, in order.
     const std::vector<Screenshot>& Screenshots() const { return taken; }
 
@@ -65,7 +63,6 @@ private:
     std::vector<Rect> clips;
     std::vector<std::pair<Screenshot, ScreenshotDone>> pending;
     std::vector<Screenshot> taken;
-    uint64_t frames = 0;
 };
 
 }  // namespace engine

@@ -9,11 +9,17 @@ namespace engine {
 
 HeadlessClock::HeadlessClock(DateTime start) : start(start) {}
 
-double HeadlessClock::RealNow() { return Engine::HasCurrent() ? Engine::Current().GetTime().realTime : 0.0; }
+double HeadlessClock::RealNow() {
+    return Engine::HasCurrent() ? Engine::Current().GetTime().realTime : 0.0;
+}
 
-DateTime HeadlessClock::Now() const { return start.AddSeconds(RealNow() - offsetSeconds); }
+DateTime HeadlessClock::Now() const {
+    return start.AddSeconds(RealNow() - offsetSeconds);
+}
 
-DateTime DefaultHeadlessStart() { return *DateTime::FromParts(2026, 6, 15, 12, 0, 0); }
+DateTime DefaultHeadlessStart() {
+    return *DateTime::FromParts(2026, 6, 15, 12, 0, 0);
+}
 
 Platform MakeHeadlessPlatform(std::unique_ptr<KeyValueStore> store) {
     Platform p;

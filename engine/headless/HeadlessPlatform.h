@@ -12,7 +12,10 @@ class HeadlessClock : public Clock {
 public:
     explicit HeadlessClock(DateTime start);
     DateTime Now() const override;
-    void Set(DateTime now) { start = now; offsetSeconds = RealNow(); }
+    void Set(DateTime now) {
+        start = now;
+        offsetSeconds = RealNow();
+    }
     void Advance(double seconds) { start = start.AddSeconds(seconds); }
 
 private:

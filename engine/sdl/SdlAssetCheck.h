@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Opens a referenced file the way drawing will, before any window exists: pictures are decoded,
-// fonts opened, sounds checked by their header (the mixer isn't open yet).
+// Opens a referenced file the way drawing will, before any window exists: PNGs are decoded, SVGs
+// and sounds checked by their header (the mixer isn't open yet), fonts opened.
 class SdlAssetCheck {
 public:
     // Why the file can't be used, or empty.

@@ -20,8 +20,6 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool IsOpen() const { return open; }
-
     SoundHandle Play(const AudioClip& clip, bool loop, float volume) override;
     void Stop(SoundHandle sound) override;
     void SetVolume(SoundHandle sound, float volume) override;

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 constexpr float AlignedTolerance = 0.01f;
-constexpr std::array<int, 3> WrapAlign = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+constexpr std::array<int, 3> WrapAlign = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                          TTF_WRAPPED_ALIGN_RIGHT};
 
 SDL_Color ToSdl(const Color& c) {
     return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
@@ -21,6 +22,13 @@ SDL_Color ToSdl(const Color& c) {
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{a.x, a.y, 0, 0};
+}
+
+// The window rectangle between two corners, its edges on whole pixels so that neighbouring parts
+// leave no seam.
+SDL_FRect Snapped(Vec2 a, Vec2 b) {
+    float x0 = std::round(std::min(a.x, b.x)), y0 = std::round(std::min(a.y, b.y));
+    return {x0, y0, std::round(std::max(a.x, b.x)) - x0, std::round(std::max(a.y, b.y)) - y0};
 }
 
 void Tint(SDL_Texture* texture, const SDL_Color& c) {
@@ -54,17 +62,20 @@ void SdlGraphics::BeginFrame() {
 
 // Black beside (or above and below) the picture.
 void SdlGraphics::FillBars(int width, int height) {
-    const std::array<SDL_Rect, 4> bars = {{{0, 0, viewport.x, height},
-                                           {viewport.x + viewport.w, 0, width - viewport.x - viewport.w, height},
-                                           {0, 0, width, viewport.y},
-                                           {0, viewport.y + viewport.h, width, height - viewport.y - viewport.h}}};
+    const std::array<SDL_Rect, 4> bars = {
+        {{0, 0, viewport.x, height},
+         {viewport.x + viewport.w, 0, width - viewport.x - viewport.w, height},
+         {0, 0, width, viewport.y},
+         {0, viewport.y + viewport.h, width, height - viewport.y - viewport.h}}};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
 }
 
-void SdlGraphics::ApplyClip() { SDL_RenderSetClipRect(renderer, &clips.back()); }
+void SdlGraphics::ApplyClip() {
+    SDL_RenderSetClipRect(renderer, &clips.back());
+}
 
 void SdlGraphics::PushClip(const Rect& rect) {
     Vec2 lo = ToWindow({rect.x, rect.Max().y}), hi = ToWindow({rect.Max().x, rect.y});
@@ -91,22 +102,25 @@ void SdlGraphics::DrawShape(const ShapeDraw& shape, std::span<const Vertex> corn
     SDL_Color tint = ToSdl(shape.color);
     bool aligned = AxisAligned(corners);
     if (!shape.sprite) {
-        if (aligned) FillQuad(tint, corners);
-        else DrawPolygon(nullptr, tint, corners);
+        if (aligned)
+            FillQuad(tint, corners);
+        else
+            DrawPolygon(nullptr, tint, corners);
         return;
     }
-    Vec2 a = ToWindow(corners[0].position), b = ToWindow(corners[2].position);
     Vec2 uvSpan = corners[2].uv - corners[0].uv;
     bool whole = aligned && std::fabs(uvSpan.x) == 1 && std::fabs(uvSpan.y) == 1;
-    SDL_Point size{whole ? static_cast<int>(std::lround(std::fabs(b.x - a.x))) : 0,
-                   whole ? static_cast<int>(std::lround(std::fabs(b.y - a.y))) : 0};
+    SDL_FRect drawn = Snapped(ToWindow(corners[0].position), ToWindow(corners[2].position));
+    SDL_Point size{whole ? static_cast<int>(drawn.w) : 0, whole ? static_cast<int>(drawn.h) : 0};
     SdlImageCache::Texture texture = images.Get(*shape.sprite, shape.pixelScale * mapping.scale, size);
     if (!texture.texture) return;
     Tint(texture.texture, tint);
     SDL_SetTextureBlendMode(texture.texture,
                             texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (aligned) DrawQuad(texture, corners);
-    else DrawPolygon(texture.texture, tint, corners);
+    if (aligned)
+        DrawQuad(texture, corners);
+    else
+        DrawPolygon(texture.texture, tint, corners);
 }
 
 void SdlGraphics::FillQuad(const SDL_Color& tint, std::span<const Vertex> c) {
@@ -118,57 +132,71 @@ void SdlGraphics::FillQuad(const SDL_Color& tint, std::span<const Vertex> c) {
 }
 
 // A rectangle on the screen's axes: one copy (mirrored when its corners or picture run backwards), pixel
-// for pixel when the texture has the drawn size.
+// for pixel when the texture has the drawn size. Only the part of the picture the texture holds is drawn.
 void SdlGraphics::DrawQuad(const SdlImageCache::Texture& texture, std::span<const Vertex> c) {
     Vec2 a = ToWindow(c[0].position), b = ToWindow(c[2].position);
-    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    SDL_FRect dst = Snapped(a, b);
+    if (dst.w <= 0 || dst.h <= 0) return;
     Vec2 uv0 = c[0].uv, uv2 = c[2].uv;
     int tw = texture.width, th = texture.height;
     SDL_Rect src{static_cast<int>(std::lround(std::min(uv0.x, uv2.x) * tw)),
                  static_cast<int>(std::lround((1 - std::max(uv0.y, uv2.y)) * th)), 0, 0};
     src.w = std::max(1, static_cast<int>(std::lround(std::fabs(uv2.x - uv0.x) * tw)));
     src.h = std::max(1, static_cast<int>(std::lround(std::fabs(uv2.y - uv0.y) * th)));
-    if (src.w == tw && src.h == th && std::lround(dst.w) == tw && std::lround(dst.h) == th)
-        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(tw), static_cast<float>(th)};
     // Window y runs down while the picture's v runs up.
     bool flipX = (uv2.x - uv0.x) * (b.x - a.x) < 0;
     bool flipY = (uv2.y - uv0.y) * (b.y - a.y) > 0;
+    SDL_Rect held{};
+    if (!SDL_IntersectRect(&src, &texture.content, &held)) return;
+    float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    float left = static_cast<float>(flipX ? src.x + src.w - held.x - held.w : held.x - src.x);
+    float top = static_cast<float>(flipY ? src.y + src.h - held.y - held.h : held.y - src.y);
+    SDL_FRect part{dst.x + left * sx, dst.y + top * sy, static_cast<float>(held.w) * sx,
+                   static_cast<float>(held.h) * sy};
+    SDL_Rect from{held.x - texture.content.x, held.y - texture.content.y, held.w, held.h};
     if (!flipX && !flipY) {
-        SDL_RenderCopyF(renderer, texture.texture, &src, &dst);
+        SDL_RenderCopyF(renderer, texture.texture, &from, &part);
         return;
     }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, texture.texture, &from, &part, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlGraphics::DrawSliced(const ShapeDraw& shape, const SliceDraw& s) {
     const Affine2D& m = s.toScreen;
     bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
     if (!shape.sprite || !upright || shape.color.a <= 0) return Graphics::DrawSliced(shape, s);
-    Vec2 topLeft = ToWindow(m.Apply({s.xs[0], s.ys[3]})), bottomRight = ToWindow(m.Apply({s.xs[3], s.ys[0]}));
-    SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), 0, 0};
-    dst.w = static_cast<int>(std::lround(bottomRight.x)) - dst.x;
-    dst.h = static_cast<int>(std::lround(bottomRight.y)) - dst.y;
-    auto width = [&](float a, float b, float axisScale) {
-        return static_cast<int>(std::lround((b - a) * axisScale * mapping.scale));
-    };
-    const std::array<int, 4> border = {width(s.xs[0], s.xs[1], m.a), width(s.xs[2], s.xs[3], m.a),
-                                       width(s.ys[2], s.ys[3], m.d), width(s.ys[0], s.ys[1], m.d)};
-    SdlImageCache::Texture t = images.Sliced(*shape.sprite, shape.pixelScale * mapping.scale, {dst.w, dst.h}, border);
+    // Grid lines on whole pixels: parts that meet in the picture meet on the screen.
+    std::array<int, 4> gx{}, gy{};
+    for (size_t i = 0; i < 4; ++i) {
+        gx[i] = static_cast<int>(std::lround(ToWindow(m.Apply({s.xs[i], 0})).x));
+        gy[i] = static_cast<int>(std::lround(ToWindow(m.Apply({0, s.ys[i]})).y));
+    }
+    SDL_Rect dst{gx[0], gy[3], gx[3] - gx[0], gy[0] - gy[3]};
+    const std::array<int, 4> border = {gx[1] - gx[0], gx[3] - gx[2], gy[2] - gy[3], gy[0] - gy[1]};
+    SdlImageCache::Texture t =
+        images.Sliced(*shape.sprite, shape.pixelScale * mapping.scale, {dst.w, dst.h}, border);
     ApplyClip();
     if (!t.texture) return Graphics::DrawSliced(shape, s);
     Tint(t.texture, ToSdl(shape.color));
     SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
 }
 
+// Corners in the vertex colour: a texture keeps its own colour mod white for this.
 void SdlGraphics::DrawPolygon(SDL_Texture* texture, const SDL_Color& tint, std::span<const Vertex> corners) {
+    if (texture)
+        Tint(texture, {255, 255, 255, 255});
+    else
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     vertices.clear();
     indices.clear();
     for (const Vertex& v : corners) {
         Vec2 p = ToWindow(v.position);
         vertices.push_back({{p.x, p.y}, tint, {v.uv.x, 1 - v.uv.y}});
     }
-    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -222,7 +250,8 @@ void SdlGraphics::FinishCapture() {
     SDL_QueryTexture(capture, nullptr, nullptr, &w, &h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     std::string error;
-    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch))
+    if (!surface ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch))
         error = std::string("the frame can't be read: ") + SDL_GetError();
     for (auto& shot : pending) {
         std::string why = error;

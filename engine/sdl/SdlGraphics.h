@@ -30,9 +30,6 @@ public:
     void EndFrame() override;
     void RequestScreenshot(const std::string& path, int superSize, ScreenshotDone done) override;
 
-    const SdlImageCache& Images() const { return images; }
-    const SdlTextCache& Texts() const { return texts; }
-
 private:
     struct Screenshot {
         std::string path;

@@ -28,15 +28,39 @@ SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
     return surface;
 }
 
-bool Opaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (s->format->BytesPerPixel != 4) return false;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
-    }
+const Uint32* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
+
+bool Opaque(SDL_Surface* s, const SDL_Rect& r) {
+    Uint32 a = s->format->Amask;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if ((Row(s, y)[x] & a) != a) return false;
     return true;
+}
+
+// The smallest rectangle holding every pixel that shows.
+SDL_Rect Shown(SDL_Surface* s) {
+    Uint32 a = s->format->Amask;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (Row(s, y)[x] & a) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// 32-bit pixels with alpha, which the scans above read.
+SDL_Surface* WithAlpha(SDL_Surface* s) {
+    if (s->format->BytesPerPixel == 4 && s->format->Amask) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
 }
 }  // namespace
 
@@ -50,21 +74,25 @@ int SdlImageCache::Bucket(float windowScale) {
     return static_cast<int>(std::ceil(std::log2(std::max(windowScale, 1e-3f)) * StepsPerOctave - 1e-4f));
 }
 
-float SdlImageCache::BucketScale(int bucket) { return std::exp2(static_cast<float>(bucket) / StepsPerOctave); }
+float SdlImageCache::BucketScale(int bucket) {
+    return std::exp2(static_cast<float>(bucket) / StepsPerOctave);
+}
 
 bool SdlImageCache::Steady(const Key& key) {
     auto [it, added] = sizes.try_emplace(key, Steadiness{0, frame});
     Steadiness& s = it->second;
-    if (added || s.lastSeen + 1 == frame) ++s.frames;
-    else if (s.lastSeen != frame) s.frames = 1;
+    if (added || s.lastSeen + 1 == frame)
+        ++s.frames;
+    else if (s.lastSeen != frame)
+        s.frames = 1;
     s.lastSeen = frame;
     return s.frames >= SteadyFrames;
 }
 
-SdlImageCache::Texture& SdlImageCache::Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite, int width,
-                                            int height) {
+SdlImageCache::Texture& SdlImageCache::Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite,
+                                            int width, int height, bool trim) {
     auto it = in.find(key);
-    if (it == in.end()) it = in.emplace(key, Entry{Load(sprite, width, height), 0}).first;
+    if (it == in.end()) it = in.emplace(key, Entry{Load(sprite, width, height, trim), 0}).first;
     it->second.lastUsed = frame;
     return it->second.texture;
 }
@@ -74,13 +102,14 @@ SdlImageCache::Texture SdlImageCache::Get(const Sprite& sprite, float windowScal
     bool fits = whole.x > 0 && whole.y > 0 && whole.x <= MaxTextureSide && whole.y <= MaxTextureSide;
     if (sprite.IsVector() && fits) {
         Key key{sprite.FullPath(), whole.x, whole.y};
-        if (Steady(key)) return Find(exact, key, sprite, whole.x, whole.y);
+        if (Steady(key)) return Find(exact, key, sprite, whole.x, whole.y, true);
     }
     int bucket = sprite.IsVector() ? Bucket(windowScale) : BitmapBucket;
-    float scale = std::min(BucketScale(bucket), MaxTextureSide / std::max(1.0f, std::max(sprite.Size().x, sprite.Size().y)));
+    float scale = std::min(BucketScale(bucket),
+                           MaxTextureSide / std::max(1.0f, std::max(sprite.Size().x, sprite.Size().y)));
     int w = std::max(1, static_cast<int>(std::lround(sprite.Size().x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(sprite.Size().y * scale)));
-    return Find(buckets, {sprite.FullPath(), bucket, 0}, sprite, w, h);
+    return Find(buckets, {sprite.FullPath(), bucket, 0}, sprite, w, h, false);
 }
 
 SdlImageCache::Texture SdlImageCache::Sliced(const Sprite& sprite, float windowScale, SDL_Point size,
@@ -106,7 +135,8 @@ SdlImageCache::Texture SdlImageCache::Compose(const Sprite& sprite, float window
                                               const std::array<int, 4>& border) {
     Texture source = Get(sprite, windowScale, {0, 0});
     if (!source.texture) return {};
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!target) return {};
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
@@ -123,24 +153,34 @@ SdlImageCache::Texture SdlImageCache::Compose(const Sprite& sprite, float window
     const std::array<int, 4> sx = {0, static_cast<int>(std::lround(b.left * kx)),
                                    source.width - static_cast<int>(std::lround(b.right * kx)), source.width};
     const std::array<int, 4> sy = {0, static_cast<int>(std::lround(b.top * ky)),
-                                   source.height - static_cast<int>(std::lround(b.bottom * ky)), source.height};
+                                   source.height - static_cast<int>(std::lround(b.bottom * ky)),
+                                   source.height};
     for (size_t j = 0; j < 3; ++j)
         for (size_t i = 0; i < 3; ++i) {
             SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
             SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, source.texture, &src, &dst);
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+                SDL_RenderCopy(renderer, source.texture, &src, &dst);
         }
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    return {target, size.x, size.y, false};
+    return {target, size.x, size.y, {0, 0, size.x, size.y}, false};
 }
 
-SdlImageCache::Texture SdlImageCache::Load(const Sprite& sprite, int width, int height) {
+SdlImageCache::Texture SdlImageCache::Load(const Sprite& sprite, int width, int height, bool trim) {
     SDL_Surface* surface = Rasterise(sprite, width, height);
+    if (surface) surface = WithAlpha(surface);
     Texture t;
     if (surface) {
-        t = {SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, Opaque(surface)};
+        SDL_Rect content = trim ? Shown(surface) : SDL_Rect{0, 0, surface->w, surface->h};
+        SDL_Surface* held = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(surface->pixels) + content.y * surface->pitch + content.x * 4, content.w,
+            content.h, 32, surface->pitch, surface->format->format);
+        if (held)
+            t = {SDL_CreateTextureFromSurface(renderer, held), surface->w, surface->h, content,
+                 Opaque(surface, content)};
+        if (held) SDL_FreeSurface(held);
         SDL_FreeSurface(surface);
     }
     if (!t.texture) {

@@ -21,8 +21,12 @@ class SdlImageCache {
 public:
     struct Texture {
         SDL_Texture* texture = nullptr;
+        // The size of the whole picture.
         int width = 0, height = 0;
-        // Every pixel is opaque, so it can be copied without blending.
+        // The part of the picture the texture holds: textures of exact size leave out the picture's
+        // transparent margins, which then cost nothing to draw.
+        SDL_Rect content{};
+        // Every pixel held is opaque, so it can be copied without blending.
         bool opaque = false;
     };
 
@@ -41,11 +45,6 @@ public:
     Texture Sliced(const Sprite& sprite, float windowScale, SDL_Point size, const std::array<int, 4>& border);
     // Called once a frame.
     void EndFrame();
-    size_t Size() const { return buckets.size() + exact.size() + sliced.size(); }
-
-    // The rasterising size step for a scale (window pixels per sprite pixel).
-    static int Bucket(float windowScale);
-    static float BucketScale(int bucket);
 
 private:
     struct Entry {
@@ -58,9 +57,15 @@ private:
     };
     using Key = std::tuple<std::string, int, int>;
 
-    Texture Load(const Sprite& sprite, int width, int height);
-    Texture Compose(const Sprite& sprite, float windowScale, SDL_Point size, const std::array<int, 4>& border);
-    Texture& Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite, int width, int height);
+    // The rasterising size step for a scale (window pixels per sprite pixel).
+    static int Bucket(float windowScale);
+    static float BucketScale(int bucket);
+
+    Texture Load(const Sprite& sprite, int width, int height, bool trim);
+    Texture Compose(const Sprite& sprite, float windowScale, SDL_Point size,
+                    const std::array<int, 4>& border);
+    Texture& Find(std::map<Key, Entry>& in, const Key& key, const Sprite& sprite, int width, int height,
+                  bool trim);
     bool Steady(const Key& key);
     void Sweep(std::map<Key, Entry>& in);
 

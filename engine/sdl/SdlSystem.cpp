@@ -21,7 +21,8 @@ std::string SdlSystem::PreferredLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string found = locales && locales[0].language ? locales[0].language : FallbackLanguage;
     SDL_free(locales);
-    std::transform(found.begin(), found.end(), found.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(found.begin(), found.end(), found.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return found.size() >= 2 ? found.substr(0, 2) : FallbackLanguage;
 }
 
@@ -31,7 +32,8 @@ bool SdlSystem::IsWebAddress(const std::string& url) {
                    return a == std::tolower(static_cast<unsigned char>(b));
                });
     });
-    bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > ' ' && c != 0x7F; });
+    bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > ' ' && c != 0x7F; });
     return scheme && printable;
 }
 

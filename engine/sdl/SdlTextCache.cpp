@@ -43,7 +43,8 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
     return r;
 }
 
-SdlTextCache::Rendered SdlTextCache::Get(std::string_view text, int pixelSize, bool bold, int wrapWidth, int align) {
+SdlTextCache::Rendered SdlTextCache::Get(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                         int align) {
     Key key{std::string(text), pixelSize, bold, wrapWidth, align};
     auto it = strings.find(key);
     if (it == strings.end()) it = strings.emplace(key, Entry{Render(key), 0}).first;

@@ -31,7 +31,6 @@ public:
     // wrapWidth 0: one line per '\n'. align is a TTF_WRAPPED_ALIGN_* value for wrapped lines.
     Rendered Get(std::string_view text, int pixelSize, bool bold, int wrapWidth, int align);
     void EndFrame();
-    size_t Size() const { return strings.size(); }
 
 private:
     using Key = std::tuple<std::string, int, bool, int, int>;

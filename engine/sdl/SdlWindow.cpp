@@ -23,7 +23,8 @@ struct KeyBinding {
     SDL_Keycode sdl;
     Key key;
 };
-constexpr std::array<KeyBinding, 3> Keys = {{{SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_F12, Key::F12}}};
+constexpr std::array<KeyBinding, 3> Keys = {
+    {{SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_F12, Key::F12}}};
 
 // SDL falls back to these when no display answers; they are taken only when asked for by name.
 const std::set<std::string> InvisibleDrivers = {"offscreen", "dummy"};
@@ -58,8 +59,8 @@ SdlWindow::Opened SdlWindow::Open() {
     if (TTF_Init() != 0) return {nullptr, std::string("fonts can't be drawn: ") + TTF_GetError()};
     IMG_Init(IMG_INIT_PNG);
     SDL_Point size = WindowSize();
-    SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return {nullptr, std::string("the window can't be opened: ") + SDL_GetError()};
     SDL_Renderer* renderer = MakeRenderer(window);
     if (!renderer) {
@@ -107,10 +108,15 @@ void SdlWindow::SetPaused(Engine& engine, bool value) {
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(engine, true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(engine, false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -125,19 +131,22 @@ void SdlWindow::HandlePointer(const SDL_Event& e, Engine& engine) {
             // Touches arrive as fingers too; the mouse copies of them are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             Vec2 at = map.ToReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) input.PointerDown(MousePointer, at);
-            else input.PointerUp(MousePointer, at);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input.PointerDown(MousePointer, at);
+            else
+                input.PointerUp(MousePointer, at);
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.PointerMove(MousePointer,
-                                  map.ToReference({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                input.PointerMove(MousePointer, map.ToReference({static_cast<float>(e.motion.x),
+                                                                 static_cast<float>(e.motion.y)}));
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vec2 at = map.ToReference({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+            Vec2 at =
+                map.ToReference({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
             int id = FingerPointer(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) input.PointerDown(id, at);
             if (e.type == SDL_FINGERMOTION) input.PointerMove(id, at);
@@ -147,7 +156,8 @@ void SdlWindow::HandlePointer(const SDL_Event& e, Engine& engine) {
             }
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

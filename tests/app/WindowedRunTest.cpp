@@ -24,8 +24,9 @@ protected:
 
     Outcome Run(const std::string& environment, const std::string& arguments) {
         fs::path err = folder / "stderr.txt";
-        std::string command = "env " + environment + " " + BRASTELMOOR_APP + " --data-dir " + (folder / "data").string() +
-                              " " + arguments + " > /dev/null 2> " + err.string();
+        std::string command = "env " + environment + " " + BRASTELMOOR_APP + " --data-dir " +
+                              (folder / "data").string() + " " + arguments + " > /dev/null 2> " +
+                              err.string();
         int raw = std::system(command.c_str());
         std::ifstream in(err);
         std::stringstream text;
@@ -55,8 +56,8 @@ TEST_F(ProgramRuns, AMissingPictureStopsItBeforeTheWindowOpens) {
 
 TEST_F(ProgramRuns, AScriptedRunSavesItsLastFrame) {
     fs::path shot = folder / "shot.png";
-    Outcome out = Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--scene showcase --frames 3 --screenshot " +
-                                                                          shot.string());
+    Outcome out = Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                      "--scene showcase --frames 3 --screenshot " + shot.string());
     EXPECT_EQ(out.status, 0) << out.errors;
     std::ifstream png(shot, std::ios::binary);
     std::string head(4, '\0');

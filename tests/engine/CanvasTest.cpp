@@ -132,10 +132,10 @@ TEST_F(CanvasDrawing, HitsTheTopmostTargetBeforeTheWorld) {
         const char* expected;
     };
     const Probe probes[] = {
-        {{100, 1850}, "bar"},   // the label above it takes no hits
+        {{100, 1850}, "bar"},  // the label above it takes no hits
         {{700, 1850}, "bar"},
-        {{540, 960}, "unit"},   // nothing of the interface here: the world's collider
-        {{540, 1920}, "bar"},   // edges count
+        {{540, 960}, "unit"},  // nothing of the interface here: the world's collider
+        {{540, 1920}, "bar"},  // edges count
     };
     for (const auto& p : probes) {
         GameObject* hit = Pointer().Raycast(p.at);

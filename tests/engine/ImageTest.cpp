@@ -15,7 +15,11 @@ using engine::Rect;
 using engine::Vec2;
 
 TEST(ImageFill, AmountIsClampedToZeroToOne) {
-    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {7, 1},
+    const std::pair<float, float> cases[] = {{-1, 0},
+                                             {0, 0},
+                                             {0.25f, 0.25f},
+                                             {1, 1},
+                                             {7, 1},
                                              {std::numeric_limits<float>::quiet_NaN(), 0},
                                              {std::numeric_limits<float>::infinity(), 1}};
     engine::Engine e{engine::MakeHeadlessPlatform()};

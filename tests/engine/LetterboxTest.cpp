@@ -19,7 +19,7 @@ TEST(Letterbox, KeepsTheProportionsInAnyWindow) {
         {1920, 1080, {656.25f, 0, 607.5f, 1080}},  // very wide: bars left and right
         {540, 2000, {0, 520, 540, 960}},           // very tall: bars above and below
         {90, 160, {0, 0, 90, 160}},                // very small
-        {0, 0, {0.21875f, 0, 0.5625f, 1}},          // minimised: one pixel
+        {0, 0, {0.21875f, 0, 0.5625f, 1}},         // minimised: one pixel
     };
     for (const auto& c : cases) {
         Rect v = Letterbox::Fit(c.width, c.height).Viewport();

@@ -36,9 +36,10 @@ protected:
     }
 
     void WriteSvg(const std::string& name, int w, int h) {
-        std::ofstream(folder / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-                                     << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w
-                                     << "\" height=\"" << h << "\" fill=\"#fff\"/></svg>";
+        std::ofstream(folder / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w
+                                     << "\" height=\"" << h << "\" viewBox=\"0 0 " << w << " " << h
+                                     << "\"><rect width=\"" << w << "\" height=\"" << h
+                                     << "\" fill=\"#fff\"/></svg>";
     }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
@@ -47,7 +48,10 @@ protected:
     // Builds the scene (with a camera) and loads it at once.
     void Build(const std::function<void(engine::Scene&)>& builder) {
         engine.RegisterScene("test", [builder](engine::Scene& scene) {
-            scene.CreateObject("Main Camera")->AddComponent<engine::Camera>()->GetTransform().SetLocalPosition({0, 0, -10});
+            scene.CreateObject("Main Camera")
+                ->AddComponent<engine::Camera>()
+                ->GetTransform()
+                .SetLocalPosition({0, 0, -10});
             builder(scene);
         });
         engine.LoadSceneNow("test");
@@ -60,7 +64,9 @@ protected:
     engine::HeadlessGraphics& Graphics() {
         return static_cast<engine::HeadlessGraphics&>(*engine.GetPlatform().graphics);
     }
-    engine::HeadlessAudio& Audio() { return static_cast<engine::HeadlessAudio&>(*engine.GetPlatform().audio); }
+    engine::HeadlessAudio& Audio() {
+        return static_cast<engine::HeadlessAudio&>(*engine.GetPlatform().audio);
+    }
     engine::Input& Pointer() { return engine.GetInput(); }
 
     // Presses and releases at a point, one frame each.

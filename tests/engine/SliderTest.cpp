@@ -12,7 +12,9 @@ using engine::Slider;
 using engine::Vec2;
 
 // Stands for a game component on the handle that wants its own presses.
-class HandleProbe : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class HandleProbe : public engine::Component,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler {
 public:
     int downs = 0, ups = 0;
     void OnPointerDown(engine::PointerEventData&) override { ++downs; }
@@ -21,7 +23,9 @@ public:
 
 // The slider spans x 240..840 at y 900..940.
 constexpr float Left = 240, Width = 600, Middle = 920;
-Vec2 At(float share) { return {Left + Width * share, Middle}; }
+Vec2 At(float share) {
+    return {Left + Width * share, Middle};
+}
 
 class Sliders : public PresentationTest {
 protected:

@@ -26,8 +26,8 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& wha
 
 class WorldDrawing : public PresentationTest {
 protected:
-    SpriteRenderer* AddSprite(engine::Scene& scene, const std::string& name, const std::string& layer, int order,
-                              float z = 0) {
+    SpriteRenderer* AddSprite(engine::Scene& scene, const std::string& name, const std::string& layer,
+                              int order, float z = 0) {
         auto* o = scene.CreateObject(name);
         o->GetTransform().SetLocalPosition({0, 0, z});
         auto* r = o->AddComponent<SpriteRenderer>();
@@ -54,7 +54,8 @@ TEST_F(WorldDrawing, SortsByLayerThenOrderThenDepth) {
         AddSprite(s, "unknown layer", "NoSuchLayer", 4, 0);
     });
     Step();
-    EXPECT_EQ(Order(), (std::vector<std::string>{"ground", "cell", "far", "unknown layer", "near", "slot", "carried"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"ground", "cell", "far", "unknown layer", "near", "slot",
+                                                 "carried"}));
 }
 
 TEST_F(WorldDrawing, SkipsHiddenDisabledAndSpritelessRenderers) {
@@ -86,7 +87,8 @@ TEST_F(WorldDrawing, HonoursTheFullTransform) {
         engine::Engine fresh{engine::MakeHeadlessPlatform()};
         engine::Presentation::Attach(fresh);
         fresh.RegisterScene("s", [&](engine::Scene& s) {
-            s.CreateObject("cam")->AddComponent<engine::Camera>()->GetTransform().SetLocalPosition({0, 0, -10});
+            s.CreateObject("cam")->AddComponent<engine::Camera>()->GetTransform().SetLocalPosition(
+                {0, 0, -10});
             auto* o = s.CreateObject("unit");
             o->GetTransform().SetLocalPosition(c.position);
             o->GetTransform().SetLocalEulerAngles(c.euler);
@@ -158,7 +160,8 @@ TEST_F(WorldDrawing, TheInterfaceDrawsOverTheWorld) {
 
 TEST_F(WorldDrawing, PointerHitsGoToTheTopmostSortedSprite) {
     Build([&](engine::Scene& s) {
-        for (auto [name, layer, order] : {std::tuple{"carried", "Drag", 0}, std::tuple{"slot", "Default", 9}}) {
+        for (auto [name, layer, order] :
+             {std::tuple{"carried", "Drag", 0}, std::tuple{"slot", "Default", 9}}) {
             auto* r = AddSprite(s, name, layer, order);
             r->GetGameObject().AddComponent<engine::Collider2D>();
         }

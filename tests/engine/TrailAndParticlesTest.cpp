@@ -19,7 +19,8 @@ protected:
     }
     void MoveRight(int frames) {
         for (int i = 0; i < frames; ++i) {
-            trail->GetTransform().SetLocalPosition(trail->GetTransform().LocalPosition() + engine::Vec3{0.5f, 0, 0});
+            trail->GetTransform().SetLocalPosition(trail->GetTransform().LocalPosition() +
+                                                   engine::Vec3{0.5f, 0, 0});
             Step();
         }
     }

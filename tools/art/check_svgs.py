@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import REPO  # noqa: E402
 
-FOLDERS = ("assets/ui", "assets/board", "assets/units", "assets/backgrounds")
+FOLDERS = ("assets/ui", "assets/board", "assets/units", "assets/backgrounds", "assets/track")
 MAX_BYTES = 20000
 SHAPES = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"}
 TAGS = SHAPES | {"svg", "g", "defs", "linearGradient", "radialGradient", "stop"}

@@ -49,7 +49,10 @@ protected:
 
     static std::array<Vertex, 4> Quad(engine::Rect r, bool mirrored = false) {
         float u0 = mirrored ? 1.0f : 0.0f;
-        return {{{r.Min(), {u0, 0}}, {{r.Max().x, r.y}, {1 - u0, 0}}, {r.Max(), {1 - u0, 1}}, {{r.x, r.Max().y}, {u0, 1}}}};
+        return {{{r.Min(), {u0, 0}},
+                 {{r.Max().x, r.y}, {1 - u0, 0}},
+                 {r.Max(), {1 - u0, 1}},
+                 {{r.x, r.Max().y}, {u0, 1}}}};
     }
 
     // Draws one frame and returns it as saved by the screenshot.
@@ -99,9 +102,10 @@ TEST_F(SdlDrawing, ReferenceYPointsUpAndScreenshotsScale) {
 
 TEST_F(SdlDrawing, SpritesAreTintedMirroredAndClipped) {
     // Left half red, right half green.
-    std::ofstream(folder / "half.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                                          "<rect width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
-                                          "<rect x=\"50\" width=\"50\" height=\"100\" fill=\"#00ff00\"/></svg>";
+    std::ofstream(folder / "half.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+           "<rect width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+           "<rect x=\"50\" width=\"50\" height=\"100\" fill=\"#00ff00\"/></svg>";
     auto sprite = engine::Sprite::Load("half.svg");
     SDL_Surface* frame = Shoot([&] {
         graphics->DrawShape({sprite.get(), Color::White(), 5, nullptr}, Quad({0, 1420, 500, 500}, true));

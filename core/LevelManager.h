@@ -1,0 +1,40 @@
+#pragma once
+#include "core/Singleton.h"
+#include "engine/Event.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace game {
+
+// The player's level and the points collected toward the next one; merges feed it, and each
+// level-up opens the new-level window, more board rows and more track places.
+class LevelManager : public Singleton<LevelManager> {
+public:
+    static constexpr int FirstLevel = 1;
+    static constexpr int BasePointsPerStep = 5;
+
+    int level = FirstLevel;
+    int points = 0;
+    int pointsPerLevel = 0;
+    engine::Ref<engine::Image> progressBar;
+    engine::Ref<engine::Text> levelText;
+    // Optional: "points/needed" beside the bar.
+    engine::Ref<engine::Text> pointsText;
+    engine::Event<> levelUp;
+
+    // 5L + (L - 1)L(L + 1)/3: the sum over i < L of i² + i + 5.
+    static int ComputePointsPerLevel(int forLevel);
+
+    // A merge into unit level k adds k + 1 points; at most one level-up per call, surplus dropped.
+    void AddPoints(int unitLevel);
+    engine::Event<>& GetLevelUpEvent() { return levelUp; }
+
+    int AwakeOrder() const override { return engine::awake_order::PlayerLevel; }
+    void Awake() override;
+
+private:
+    void LevelUp();
+    void ShowProgress();
+};
+
+}  // namespace game

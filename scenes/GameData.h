@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "core/LocElement.h"
+#include "engine/Color.h"
+#include "engine/DataFile.h"
+#include "track/EconomyConfig.h"
+#include "track/PanzerSkins.h"
+#include "track/RouteConfig.h"
+
+namespace game {
+
+// The start menu's designer data.
+struct StartConfig {
+    std::string gameSceneName;
+    std::string link;
+    std::string infoLink;
+    // Seconds of game time the loading bar takes to fill.
+    float loadingDuration = 0;
+};
+
+// The designer's interface colours: the button tints and the settings toggles' texts.
+struct ColorsConfig {
+    engine::Color moneyButtonColor;
+    engine::Color adButtonColor;
+    engine::Color premiumButtonColor;
+    engine::Color lockedButtonColor;
+    engine::Color disabledButtonColor;
+    engine::Color tabOpenColor;
+    engine::Color headerOnColor;
+    engine::Color headerOffColor;
+    engine::Color stateOnColor;
+    engine::Color stateOffColor;
+};
+
+// The web pages of the settings screen.
+struct LinksConfig {
+    std::string socialLinkA;
+    std::string socialLinkB;
+    bool linkButtonEnabled = true;
+    std::string link;
+    std::string infoLink;
+};
+
+// The checked colour and link tables; faults throw engine::DataError.
+ColorsConfig ReadColors(const engine::DataFile& file);
+LinksConfig ReadLinks(const engine::DataFile& file);
+
+// Every designer table, read and checked once at start. A table the game cannot trust throws
+// engine::DataError naming the file, the entry and the fault.
+struct GameData {
+    std::vector<LocElement> texts;
+    StartConfig start;
+    std::vector<panzerSpecifications> units;
+    BoardLayout board;
+    ColorsConfig colors;
+    LinksConfig links;
+    EconomyConfig economy;
+    RouteConfig route;
+
+    static std::shared_ptr<const GameData> Load(const std::string& folder);
+};
+
+// The data folder: $BRASTELMOOR_DATA when set, else data/ of the source tree.
+std::string DataFolder();
+inline constexpr const char* DataFolderVariable = "BRASTELMOOR_DATA";
+
+}  // namespace game

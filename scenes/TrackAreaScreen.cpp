@@ -1,0 +1,112 @@
+#include "boosters/BoosterController.h"
+#include "core/UtilitieRestart.h"
+#include "engine/Collider2D.h"
+#include "engine/ParticleBurst.h"
+#include "engine/TextMesh.h"
+#include "scenes/Screens.h"
+#include "scenes/UiKit.h"
+#include "scenes/WorldKit.h"
+#include "track/ArcSin.h"
+#include "track/FinishChecker.h"
+#include "track/WayPointsController.h"
+
+namespace game::screens {
+namespace {
+constexpr engine::Color FloatColor = engine::Color::FromHex(0xFFE98A);
+constexpr float FloatFontSize = 40;
+constexpr int FinishOrder = 2;
+constexpr int FloatOrder = 8;
+constexpr int BurstCount = 10;
+constexpr float BurstLifetime = 0.7f;
+
+// The finish line across the road: its look, the trigger that counts laps, the rising amount and
+// the burst of coins. The trigger sits behind the drop zone so that drops onto it reach the track.
+void FinishLine(engine::Scene& scene, const RouteConfig& route) {
+    const engine::Vec3 at{route.finishPosition.x, route.finishPosition.y, 0};
+    world::Sprite(scene, nullptr, "FinishLineLook", "track/finish_line.svg", at, "Background", FinishOrder);
+    engine::GameObject* line = scene.CreateObject("FinishLine");
+    line->GetTransform().SetPosition({at.x, at.y, 1});
+    auto* trigger = line->AddComponent<engine::Collider2D>();
+    trigger->isTrigger = true;
+    trigger->size = route.finishSize;
+    auto* finish = line->AddComponent<FinishChecker>();
+    auto* burst = line->CreateChild("FinishParticles")->AddComponent<engine::ParticleBurst>();
+    burst->sprite = ui::LoadSprite("track/coin_spark.svg");
+    burst->count = BurstCount;
+    burst->lifetime = BurstLifetime;
+    burst->sortingOrder = FloatOrder;
+    finish->finishParticles = burst;
+    finish->floatingTextTemplate = [](engine::GameObject& o) {
+        auto* text = o.AddComponent<engine::TextMesh>();
+        text->fontSize = FloatFontSize;
+        text->bold = true;
+        text->color = FloatColor;
+        text->sortingOrder = FloatOrder;
+    };
+}
+
+// A boost's badge in the infield: its icon and the child text the controller writes.
+engine::GameObject* BoostIndicator(engine::GameObject* canvas, const char* name, ui::Rect r,
+                                   const char* badge, const char* icon, const char* textName,
+                                   const char* initial, bool shown) {
+    engine::GameObject* node = ui::Node(canvas, name, r);
+    ui::Picture(node, "Badge", {0, 0, r.w, r.h}, badge);
+    ui::Picture(node, "Icon", {4, 6, 48, 48}, icon);
+    engine::Text* text = ui::Label(node, textName, {56, 8, r.w - 64, 44}, ui::TextStyle::Small, initial);
+    text->color = engine::Color::White();
+    text->bold = true;
+    node->SetActive(shown);
+    return node;
+}
+
+void Boosters(engine::Scene& scene, engine::GameObject* canvas) {
+    auto* boosters = scene.CreateObject("BoosterController")->AddComponent<BoosterController>();
+    boosters->speedBoostIndicator =
+        BoostIndicator(canvas, "SpeedBoostIndicator", {710, 1520, 180, 60}, "track/boost_speed_badge.svg",
+                       "ui/icon_speed.svg", BoosterController::TimerChildName, "00:00", false);
+    boosters->coinBoostIndicator =
+        BoostIndicator(canvas, "CoinBoostIndicator", {710, 1400, 180, 60}, "track/boost_coin_badge.svg",
+                       "ui/icon_coin.svg", BoosterController::TimerChildName, "00:00", false);
+    boosters->endlessBoostIndicator =
+        BoostIndicator(canvas, "EndlessBoostIndicator", {710, 1460, 180, 60}, "track/boost_endless_badge.svg",
+                       "ui/icon_boost.svg", BoosterController::PercentChildName, "100%", true);
+    boosters->speedBoostIcon = ui::LoadSprite("ui/icon_speed.svg");
+    boosters->coinBoostIcon = ui::LoadSprite("ui/icon_coin.svg");
+}
+
+// The developer's arc flight: a coin resting in the infield that space flies across it, bulging
+// away from a point above the road's middle.
+constexpr engine::Vec3 ArcStart{-3.2f, 5.0f, 0};
+constexpr engine::Vec3 ArcEnd{3.2f, 5.0f, 0};
+constexpr engine::Vec3 ArcObstacle{0, 6.6f, 0};
+constexpr float ArcHeight = 1.5f;
+
+void ArcFlight(engine::Scene& scene) {
+    auto place = [&](const char* name, engine::Vec3 at) {
+        engine::GameObject* o = scene.CreateObject(name);
+        o->GetTransform().SetPosition(at);
+        return o;
+    };
+    auto* look =
+        world::Sprite(scene, nullptr, "ArcFlyer", "track/coin_spark.svg", ArcStart, "Default", FloatOrder);
+    auto* arc = look->GetGameObject().AddComponent<ArcSin>();
+    arc->pointA = place("ArcPointA", ArcStart);
+    arc->pointB = place("ArcPointB", ArcEnd);
+    arc->obstacle = place("ArcObstacle", ArcObstacle);
+    arc->arcHeight = ArcHeight;
+}
+}  // namespace
+
+void TrackArea(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
+    world::Sprite(scene, nullptr, "Track", "backgrounds/track.svg", {0, 5.60f, 0}, "Background", 1);
+    scene.CreateObject("WayPointsController")->AddComponent<WayPointsController>()->Build(data.route);
+    FinishLine(scene, data.route);
+    Boosters(scene, canvas);
+    ArcFlight(scene);
+    // Reloads the scene as it was last stored; tucked into the infield's corner.
+    engine::Button* restart =
+        ui::RoundButton(canvas, "Restart", {186, 1575, 70, 70}, ui::palette::Action, "ui/icon_restart.svg");
+    restart->GetGameObject().AddComponent<UtilitieRestart>();
+}
+
+}  // namespace game::screens

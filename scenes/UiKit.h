@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/TextAnchor.h"
+
+namespace game::ui {
+
+// A rectangle in reference pixels from the parent rectangle's lower-left corner (the screen's, for
+// objects right under a canvas).
+struct Rect {
+    float x, y, w, h;
+};
+
+// The type styles of assets/STYLE.md.
+enum class TextStyle { Title, Header, Counter, Button, Body, Small };
+
+// The palette of assets/STYLE.md that scene builders use.
+namespace palette {
+inline constexpr engine::Color Ink = engine::Color::FromHex(0x23264A);
+inline constexpr engine::Color TextMuted = engine::Color::FromHex(0x7A83A6);
+inline constexpr engine::Color Header = engine::Color::FromHex(0x3E8EF7);
+inline constexpr engine::Color Action = engine::Color::FromHex(0x3E9BFF);
+inline constexpr engine::Color Good = engine::Color::FromHex(0x4DC94A);
+inline constexpr engine::Color Bad = engine::Color::FromHex(0xFF4D5E);
+inline constexpr engine::Color Overlay = engine::Color::FromHex(0x0E143399, true);
+}  // namespace palette
+
+// A full-screen canvas at the root of the scene.
+engine::GameObject* CanvasRoot(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
+// An empty interface rectangle.
+engine::GameObject* Node(engine::GameObject* parent, const std::string& name, Rect r);
+// An interface rectangle that fills its parent.
+engine::GameObject* FullScreen(engine::GameObject* parent, const std::string& name);
+// A sprite in the rectangle: 9-sliced when the sprite has a border in the style guide.
+engine::Image* Picture(engine::GameObject* parent, const std::string& name, Rect r, const std::string& sprite,
+                       engine::Color color = engine::Color::White());
+// A plain coloured rectangle.
+engine::Image* Fill(engine::GameObject* parent, const std::string& name, Rect r, engine::Color color);
+// A text in a style; with a key of the text table it shows that row in the scene's language.
+engine::Text* Label(engine::GameObject* parent, const std::string& name, Rect r, TextStyle style,
+                    const std::string& text, engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+engine::Text* LocalizedLabel(engine::GameObject* parent, const std::string& name, Rect r, TextStyle style,
+                             const std::string& key,
+                             engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+// The white tintable button of the style guide, with an optional icon (left of a label, or centred).
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
+                           const std::string& labelKey = "", const std::string& icon = "");
+// A round icon button.
+engine::Button* RoundButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
+                            const std::string& icon);
+
+// Sprites by their path under assets/, with the style guide's 9-slice borders.
+std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
+
+}  // namespace game::ui

@@ -1,0 +1,74 @@
+#include "shop/DonateManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/SaveKeys.h"
+#include "core/SaveManager.h"
+#include "engine/Image.h"
+#include "tests/engine/EngineFixture.h"
+#include "track/MoneyAnimation.h"
+
+namespace {
+using game::DonateManager;
+
+constexpr const char* Prefix = "T.";
+constexpr int StartPremium = 15;
+
+class DonateScene : public enginetest::EngineFixture {
+protected:
+    void Open() {
+        Load([this](engine::Scene& s) {
+            s.CreateObject("SaveManager")->AddComponent<game::SaveManager>()->keyPrefix = Prefix;
+            engine::GameObject* textObject = s.CreateObject("PremiumText");
+            text = textObject->AddComponent<engine::Text>();
+            donate = s.CreateObject("DonateManager")->AddComponent<DonateManager>();
+            donate->startPremium = StartPremium;
+            donate->premiumText = text;
+            engine::GameObject* effect = s.CreateObject("MoneyEffect");
+            effect->AddComponent<game::MoneyAnimation>()->premiumIcon =
+                engine::Sprite::Load("ui/icon_gem.svg");
+            effectAnimator = effect->AddComponent<engine::Animator>();
+            effect->CreateChild("Icon")->AddComponent<engine::Image>();
+        });
+    }
+    std::string Key() const { return std::string(Prefix) + game::keys::PlayerDonate; }
+
+    DonateManager* donate = nullptr;
+    engine::Text* text = nullptr;
+    engine::Animator* effectAnimator = nullptr;
+};
+
+TEST_F(DonateScene, ANewGameStartsWithTheStartPremiumAndStoresNothingUntilItChanges) {
+    Open();
+    Step(3);
+    EXPECT_EQ(donate->GetPremium(), StartPremium);
+    EXPECT_FALSE(Store().HasKey(Key()));
+    EXPECT_EQ(text->text, "15");
+    donate->SpendPremium(StartPremium);
+    EXPECT_EQ(Store().GetInt(Key(), -1), 0);
+    engine.LoadSceneNow("test");
+    EXPECT_EQ(donate->GetPremium(), 0);
+}
+
+TEST_F(DonateScene, TheEventSeesTheStoredBalanceAndTheTextFollowsAFixedStepLater) {
+    Open();
+    Step(3);
+    int storedWhenRaised = -1;
+    donate->GetPremiumChangedEvent().AddListener([&] { storedWhenRaised = Store().GetInt(Key(), -1); });
+    donate->AddPremium(5, false);
+    EXPECT_EQ(storedWhenRaised, 20);
+    EXPECT_EQ(text->text, "15");
+    EXPECT_FALSE(effectAnimator->IsTriggerSet(game::MoneyAnimation::ShowDonateTrigger));
+    Step(3);
+    EXPECT_EQ(text->text, "20");
+}
+
+TEST_F(DonateScene, AnAnimatedGrantPlaysTheGems) {
+    Open();
+    Step(3);
+    donate->AddPremium(5, true);
+    EXPECT_TRUE(effectAnimator->IsTriggerSet(game::MoneyAnimation::ShowDonateTrigger));
+    EXPECT_EQ(donate->GetPremium(), 20);
+}
+
+}  // namespace

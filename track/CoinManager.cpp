@@ -1,0 +1,71 @@
+#include "track/CoinManager.h"
+
+#include <cmath>
+
+#include "board/GridController.h"
+#include "board/ItemController.h"
+#include "core/LevelManager.h"
+#include "core/SaveKeys.h"
+#include "core/SaveManager.h"
+#include "engine/Log.h"
+#include "track/MoneyAnimation.h"
+
+namespace game {
+
+Number CoinManager::ReadStoredMoney() {
+    const float main = SaveManager::GetFloat(keys::PlayerCoinMain, 0);
+    const int power = SaveManager::GetInt(keys::PlayerCoinPower, 0);
+    const bool valid = std::isfinite(main) && main >= 0 && power >= 0 && power <= MaxStoredPower;
+    if (valid) return Number(main, power);
+    engine::Log::Warning("Stored money (" + std::to_string(main) + ", " + std::to_string(power) +
+                         ") is no balance; reading it as zero");
+    return Number(0, 0);
+}
+
+void CoinManager::Awake() {
+    if (moneyText && !moneyTextAnimation) moneyTextAnimation = moneyText->GetComponent<engine::Animator>();
+    money = ReadStoredMoney();
+    if (money == Number(0, 0) && LevelManager::Instance()->level == LevelManager::FirstLevel) {
+        money = startMoney;
+        SaveMoney();
+    }
+    moneyChanged.Invoke();
+    StartRoutine(RefreshMoneyText());
+}
+
+void CoinManager::AddMoney(const Number& amount, bool animate) {
+    if (animate) MoneyAnimation::Instance()->Play(false);
+    money = money + amount;
+    Changed();
+}
+
+void CoinManager::SpendMoney(const Number& amount) {
+    money = money - amount;
+    Changed();
+}
+
+void CoinManager::Changed() {
+    SaveMoney();
+    moneyChanged.Invoke();
+    StartRoutine(RefreshMoneyText());
+}
+
+void CoinManager::SaveMoney() {
+    SaveManager::Save(keys::PlayerCoinMain, static_cast<float>(money.mainPart));
+    SaveManager::Save(keys::PlayerCoinPower, money.powerPart);
+}
+
+Number CoinManager::GetBoardIncomePerSecond() const {
+    Number total(0, 0);
+    for (const auto& slot : GridController::Instance()->slots)
+        if (slot && slot->level != ItemController::NoUnit) total = total + slot->GetIncomePerSecond();
+    return total;
+}
+
+engine::Routine CoinManager::RefreshMoneyText() {
+    co_await engine::FixedStep{};
+    if (moneyText) moneyText->text = money.ToString();
+    if (moneyTextAnimation) moneyTextAnimation->SetTrigger(ShowTrigger);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include "core/Number.h"
+#include "core/Singleton.h"
+#include "engine/Animator.h"
+#include "engine/Event.h"
+#include "engine/Text.h"
+
+namespace game {
+
+// The player's money: one balance that every earning adds to and every purchase takes from, stored
+// on each change and announced to every screen that greys out what the player cannot afford.
+class CoinManager : public Singleton<CoinManager> {
+public:
+    static inline const char* const ShowTrigger = "show";
+    // A stored power past this is no balance the game can reach: it reads as zero.
+    static constexpr int MaxStoredPower = 300;
+    // The start money depends on the player's level, so the balance wakes after it.
+    static constexpr int AwakeAfterLevel = engine::awake_order::PlayerLevel + 1;
+
+    Number money;
+    Number startMoney;
+    engine::Ref<engine::Text> moneyText;
+    engine::Ref<engine::Animator> moneyTextAnimation;
+    engine::Event<> moneyChanged;
+
+    // Callers check that the balance covers a price before spending it.
+    void AddMoney(const Number& amount, bool animate);
+    void SpendMoney(const Number& amount);
+    Number& GetMoney() { return money; }
+    engine::Event<>& GetMoneyChangedEvent() { return moneyChanged; }
+    void SaveMoney();
+    // Every unit on the board counts, driving or not, with no booster factor.
+    Number GetBoardIncomePerSecond() const;
+
+    // The stored balance, or zero (with a log line) when the stored parts are no balance.
+    static Number ReadStoredMoney();
+
+    int AwakeOrder() const override { return AwakeAfterLevel; }
+    void Awake() override;
+
+private:
+    void Changed();
+    engine::Routine RefreshMoneyText();
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "track/FinishChecker.h"
+
+#include "boosters/BoosterController.h"
+#include "core/AudioManager.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/TextMesh.h"
+#include "engine/Time.h"
+#include "track/CoinManager.h"
+#include "track/MovePanzer.h"
+
+namespace game {
+
+// Only a collider on a unit's own child counts: anything else crossing the line is no lap.
+void FinishChecker::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject* parent = other.GetGameObject().Parent();
+    if (!parent || !parent->GetComponent<MovePanzer>()) return;
+    const MovePanzer* unit = other.GetGameObject().GetComponentInParent<MovePanzer>();
+    BoosterController* boosters = BoosterController::Instance();
+    const float factor = boosters->coinBoost.multiplier + boosters->endlessCoinBoost.multiplier;
+    const Number amount = unit->costPerLap * static_cast<double>(factor);
+    CoinManager::Instance()->AddMoney(amount, false);
+    ShowFloatingText(amount);
+    AudioManager::Instance()->PlaySound(SoundId::Coin);
+}
+
+void FinishChecker::ShowFloatingText(const Number& amount) {
+    StartRoutine(FloatingText(amount));
+}
+
+engine::Routine FinishChecker::FloatingText(Number amount) {
+    if (finishParticles) finishParticles->Play();
+    auto& engine = engine::Engine::Current();
+    engine::Ref<engine::GameObject> copy =
+        engine.Instantiate(floatingTextTemplate, FloatingTextName, &GetGameObject());
+    if (auto* text = copy->GetComponentInChildren<engine::TextMesh>()) text->text = "+" + amount.ToString();
+    engine::Vec3 goal = copy->GetTransform().LocalPosition();
+    goal.y += RiseHeight;
+    for (;;) {
+        if (!copy) co_return;
+        engine::Vec3 p = copy->GetTransform().LocalPosition();
+        if (p.y == goal.y) {
+            engine.Destroy(copy.Get());
+            co_return;
+        }
+        copy->GetTransform().SetLocalPosition(
+            engine::Vec3::MoveTowards(p, goal, RiseSpeed * engine::Time::DeltaTime()));
+        co_await engine::EndOfFrame{};
+    }
+}
+
+}  // namespace game

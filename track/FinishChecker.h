@@ -1,0 +1,30 @@
+#pragma once
+#include "core/Number.h"
+#include "engine/Component.h"
+#include "engine/ParticleBurst.h"
+#include "engine/Scene.h"
+
+namespace game {
+
+// The finish line: each time a driving unit's collider enters its trigger, the unit has done a lap
+// and is paid its income per lap, scaled by the income boosts, with a rising amount and a burst.
+class FinishChecker : public engine::Component {
+public:
+    // The rising text climbs this far at this speed, then goes.
+    static constexpr float RiseHeight = 2;
+    static constexpr float RiseSpeed = 2;
+    static inline const char* const FloatingTextName = "FloatingText";
+
+    // Builds a world text; its copies rise under the finish line's object.
+    engine::Prefab floatingTextTemplate;
+    engine::Ref<engine::ParticleBurst> finishParticles;
+
+    void ShowFloatingText(const Number& amount);
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    engine::Routine FloatingText(Number amount);
+};
+
+}  // namespace game
