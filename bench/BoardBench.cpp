@@ -1,6 +1,7 @@
 // The board's logic under load, headless: one frame of the game scene with every slot full and
 // every idle animation running, and a whole drag (press, 30 moves, release onto a merge).
 #include <benchmark/benchmark.h>
+#include <utility>
 
 #include <string>
 
@@ -67,6 +68,13 @@ void BM_FrameWithFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFullBoard)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Puts two units of one level in the slots and gives their screen points, for a drag that merges them.
+std::pair<engine::Vec2, engine::Vec2> TwoLevelTwoUnits(FullBoard& board, size_t from, size_t to) {
+    board.Slot(from).SetLevel(2);
+    board.Slot(to).SetLevel(2);
+    return {board.ScreenOf(from), board.ScreenOf(to)};
+}
+
 // Each pointer event is delivered by the frame that follows it, so a drag costs its events plus
 // 32 frames; the figure per event includes that frame's own logic.
 void BM_DragOntoAMerge(benchmark::State& state) {
@@ -74,9 +82,7 @@ void BM_DragOntoAMerge(benchmark::State& state) {
     const size_t from = 0, to = 7;
     for (auto _ : state) {
         state.PauseTiming();
-        board.Slot(from).SetLevel(2);
-        board.Slot(to).SetLevel(2);
-        const engine::Vec2 start = board.ScreenOf(from), end = board.ScreenOf(to);
+        const auto [start, end] = TwoLevelTwoUnits(board, from, to);
         state.ResumeTiming();
         board.engine.GetInput().PointerDown(1, start);
         board.Frames(1);
@@ -106,9 +112,7 @@ void BM_DragEventLogic(benchmark::State& state) {
     auto& input = board.engine.GetInput();
     for (auto _ : state) {
         state.PauseTiming();
-        board.Slot(from).SetLevel(2);
-        board.Slot(to).SetLevel(2);
-        const engine::Vec2 start = board.ScreenOf(from), end = board.ScreenOf(to);
+        const auto [start, end] = TwoLevelTwoUnits(board, from, to);
         for (int m = 0; m <= DragMoves + 1; ++m) {
             if (m == 0)
                 input.PointerDown(1, start);

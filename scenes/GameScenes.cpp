@@ -36,6 +36,7 @@ void BuildGameScene(engine::Scene& scene, const GameData& data) {
     screens::TopBar(canvas, data);
     screens::QuickBuyStrip(canvas);
     screens::NavigationBar(canvas);
+    screens::TutorialHand(canvas);
     screens::Settings(scene, canvas, data);
     screens::Toast(scene);
     screens::LoadingOverlay(scene, data);

@@ -12,6 +12,8 @@ void TrackArea(engine::Scene& scene, engine::GameObject* canvas, const GameData&
 void BoardArea(engine::Scene& scene, const GameData& data);
 void QuickBuyStrip(engine::GameObject* canvas);
 void NavigationBar(engine::GameObject* canvas);
+// The teaching hand, hidden until game code shows it.
+void TutorialHand(engine::GameObject* canvas);
 void LoadingOverlay(engine::Scene& scene, const GameData& data);
 // The settings window, opened by the top bar's settings button on canvas, with the sound manager and
 // the colour kit.

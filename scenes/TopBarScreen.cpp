@@ -74,6 +74,16 @@ void Flyers(engine::GameObject* canvas) {
     flyers->moneyIcon = ui::LoadSprite("ui/icon_coin.svg");
     flyers->premiumIcon = ui::LoadSprite("ui/icon_gem.svg");
 }
+// A dark pill with its currency icon and the amount's text ("<name>Text"), which pops when it changes.
+engine::Text* Counter(engine::GameObject* bar, const std::string& name, const std::string& icon, float x,
+                      float width) {
+    ui::Picture(bar, name, {x, 29, width, 72}, "ui/counter.svg");
+    ui::Picture(bar, name + "Icon", {x - 36, 17, 96, 96}, icon);
+    engine::Text* text = ui::Label(bar, name + "Text", {x + 68, 29, width - 80, 72}, ui::TextStyle::Counter,
+                                   "0", engine::TextAnchor::MiddleLeft);
+    Pop(&text->GetGameObject());
+    return text;
+}
 }  // namespace
 
 void TopBar(engine::GameObject* canvas, const GameData& data) {
@@ -94,23 +104,13 @@ void TopBar(engine::GameObject* canvas, const GameData& data) {
     level->levelText->color = ui::palette::Ink;
     level->pointsText = points;
 
-    ui::Picture(bar, "Money", {400, 29, 320, 72}, "ui/counter.svg");
-    ui::Picture(bar, "MoneyIcon", {364, 17, 96, 96}, "ui/icon_coin.svg");
-    engine::Text* moneyText = ui::Label(bar, "MoneyText", {470, 29, 240, 72}, ui::TextStyle::Counter, "0",
-                                        engine::TextAnchor::MiddleLeft);
     auto* coins = bar->CreateChild("CoinManager")->AddComponent<CoinManager>();
     coins->startMoney = data.economy.startMoney;
-    coins->moneyText = moneyText;
-    Pop(&moneyText->GetGameObject());
+    coins->moneyText = Counter(bar, "Money", "ui/icon_coin.svg", 400, 320);
 
-    ui::Picture(bar, "Premium", {750, 29, 210, 72}, "ui/counter.svg");
-    ui::Picture(bar, "PremiumIcon", {714, 17, 96, 96}, "ui/icon_gem.svg");
-    engine::Text* premiumText = ui::Label(bar, "PremiumText", {818, 29, 130, 72}, ui::TextStyle::Counter, "0",
-                                          engine::TextAnchor::MiddleLeft);
     auto* donate = bar->CreateChild("DonateManager")->AddComponent<DonateManager>();
     donate->startPremium = data.economy.startPremium;
-    donate->premiumText = premiumText;
-    Pop(&premiumText->GetGameObject());
+    donate->premiumText = Counter(bar, "Premium", "ui/icon_gem.svg", 750, 210);
 
     Flyers(canvas);
 

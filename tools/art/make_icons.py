@@ -448,8 +448,9 @@ ICONS = {
 }
 
 
-def hand():
-    """White-gloved pointing hand, tilted left; the fingertip is near (32, 25)."""
+def hand(pressed=False):
+    """White-gloved pointing hand, tilted left; the fingertip is near (32, 25). The pressed frame is
+    a little smaller with its shadow close under it, as if it touched the screen."""
     svg = Svg(140, 140)
     parts = [
         lambda **kw: rect(48, 10, 24, 76, 12, **kw),
@@ -459,9 +460,10 @@ def hand():
         lambda **kw: ellipse(44, 90, 11, 19, transform=rotate(-30, 44, 90), **kw),
     ]
     cuff = lambda **kw: rect(50, 110, 62, 22, 9, **kw)  # noqa: E731
-    tilt = rotate(-30, 70, 70) + " " + "translate(5.6,5.6) scale(0.92)"
+    tilt = rotate(-30, 70, 70) + " " + ("translate(9.8,9.8) scale(0.86)" if pressed else "translate(5.6,5.6) scale(0.92)")
     shadow = [p(fill=INK) for p in parts] + [cuff(fill=INK)]
-    svg.add(group(shadow, transform=translate(3, 6) + " " + tilt, opacity=SHADOW_ALPHA))
+    lift = translate(1, 2) if pressed else translate(3, 6)
+    svg.add(group(shadow, transform=lift + " " + tilt, opacity=SHADOW_ALPHA))
     glove = svg.linear([(0, WHITE), (1, "#DCE1EA")])
     body = [p(fill=INK, stroke=INK, stroke_width=2 * OUTLINE) for p in parts]
     body += [cuff(fill="#FF4D5E", stroke=INK, stroke_width=2 * OUTLINE)]
@@ -471,7 +473,7 @@ def hand():
     for d in ("M72,62 C72,70 70,76 66,80", "M92,70 C92,76 90,80 86,84", "M56,30 L64,30"):
         body.append(path(d, fill="none", stroke="#9AA6C2", stroke_width=4, stroke_linecap="round"))
     svg.add(group(body, transform=tilt))
-    svg.save("assets/ui/hand.svg")
+    svg.save("assets/ui/hand_press.svg" if pressed else "assets/ui/hand.svg")
 
 
 def main():
@@ -480,6 +482,7 @@ def main():
         draw(svg)
         svg.save(f"assets/ui/icon_{name}.svg")
     hand()
+    hand(pressed=True)
 
 
 if __name__ == "__main__":
