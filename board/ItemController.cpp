@@ -82,10 +82,20 @@ void ItemController::RestoreBoxAndTrack() {
     }
     if (SaveManager::GetInt(Key(keys::ItemControllerField), 0) == 1 && level >= 0) {
         onTrack = true;
-        SetAlpha(0);
-        SetHandlersEnabled(false);
-        if (shadowRenderer && !shadowRenderer->sprite) shadowRenderer->sprite = idleSprite;
+        if (ItemDropHandler* zone = TrackZone()) {
+            zone->SendToTrack(GetGameObject(), true);
+        } else {
+            // No track in this scene: the slot still shows its unit as out driving.
+            SetAlpha(0);
+            SetHandlersEnabled(false);
+            if (shadowRenderer && !shadowRenderer->sprite) shadowRenderer->sprite = idleSprite;
+        }
     }
+}
+
+ItemDropHandler* ItemController::TrackZone() {
+    StartController* track = engine::Engine::Current().FindObjectOfType<StartController>();
+    return track ? track->GetComponent<ItemDropHandler>() : nullptr;
 }
 
 void ItemController::SetLevel(int newLevel) {

@@ -89,6 +89,8 @@ private:
     void FindParts();
     void Restore();
     void RestoreBoxAndTrack();
+    // The track's drop handler, which sends restored units back onto the track.
+    static ItemDropHandler* TrackZone();
     std::string Key(const char* base) const { return base + std::to_string(slotId); }
     engine::Routine BoxOpeningRoutine();
     engine::Routine IdleAnimationRoutine();

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "services/Notifications.h"
 #include "shop/ScreenNewUnit.h"
+#include "track/MovePanzer.h"
 #include "track/PanzerSkins.h"
 #include "track/StartController.h"
 
@@ -40,10 +41,67 @@ void ItemDropHandler::OnDrop(engine::PointerEventData& e) {
     if (!carried) return;
     if (isBin) {
         StartRoutine(BinDeleteRoutine(carried->GetGameObject()));
-    } else if (!dropsToTrack) {
-        if (ItemController* target = GetComponent<ItemController>()) DropOnSlot(*carried, *target);
+    } else if (dropsToTrack) {
+        DropOnTrack(*carried);
+    } else if (ItemController* target = GetComponent<ItemController>()) {
+        DropOnSlot(*carried, *target);
     }
     GridController::Instance()->HideMergeTargets();
+}
+
+// A full track takes nothing and says nothing: the unit just goes home.
+void ItemDropHandler::DropOnTrack(ItemController& carried) {
+    const StartController* track = StartController::Instance();
+    if (track->GetUnitsOnTrack() < track->placeCount) SendToTrack(carried.GetGameObject(), false);
+}
+
+void ItemDropHandler::SendToTrack(engine::GameObject& slotObject, bool randomOffset) {
+    ItemController* slot = slotObject.GetComponent<ItemController>();
+    if (!slot) return;
+    slotObject.GetTransform().SetLocalScale(1);
+    engine::GameObject* unit =
+        engine::Engine::Current().Instantiate(trackUnitTemplate, "TrackUnit", trackUnitStart);
+    if (randomOffset) {
+        engine::Vec3 p = unit->GetTransform().LocalPosition();
+        p.y += engine::Random::Range(-TrackOffsetRange, TrackOffsetRange);
+        unit->GetTransform().SetLocalPosition(p);
+    }
+    slot->trackUnit = unit;
+    slot->onTrack = true;
+    slot->SetAlpha(0);
+    // The carried rise stops too: the hidden slot rests at its size until the unit is recalled.
+    if (ItemDragHandler* drag = slot->DragHandler()) {
+        drag->StopRoutines();
+        drag->ResetVisual();
+    }
+    slot->SetHandlersEnabled(false);
+    if (engine::SpriteRenderer* shadow = slot->GetShadowRenderer(); shadow && !shadow->sprite)
+        shadow->sprite = slot->spriteRenderer->sprite;
+    unit->GetTransform().SetLocalScale(TrackEntryScale);
+    if (auto* move = unit->GetComponent<MovePanzer>()) {
+        move->speed = slot->speed;
+        move->costPerLap = slot->costPerLap;
+    }
+    StartRoutine(ScaleTrackUnit(*unit, TrackDriveScale));
+    if (engine::GameObject* look = unit->ChildCount() > 0 ? unit->GetChild(0) : nullptr)
+        if (auto* renderer = look->GetComponent<engine::SpriteRenderer>())
+            renderer->sprite = slot->trackSprite;
+    StartController* track = StartController::Instance();
+    track->trackUnits.emplace_back(unit);
+    track->OnUnitEntersTrack(slot->GetIncomePerSecond());
+    AudioManager::Instance()->PlaySound(SoundId::Drive);
+    slotObject.GetTransform().SetLocalScale(1);
+}
+
+engine::Routine ItemDropHandler::ScaleTrackUnit(engine::GameObject& unitObject, float targetScale) {
+    engine::Ref<engine::GameObject> unit(&unitObject);
+    float v = unit->GetTransform().LocalScale().x;
+    while (v != targetScale) {
+        v = engine::Mathf::MoveTowards(v, targetScale, DeltaTime());
+        unit->GetTransform().SetLocalScale(v);
+        co_await engine::NextFrame{};
+        if (!unit) co_return;
+    }
 }
 
 void ItemDropHandler::DropOnSlot(ItemController& carried, ItemController& target) {

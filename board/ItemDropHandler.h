@@ -25,14 +25,23 @@ public:
     static constexpr int LuckyChances = 100;
     static constexpr int LuckyBelowOrAt = 6;
     static constexpr float LuckyShare = 0.7f;
+    static constexpr float TrackOffsetRange = 0.5f;
+    static constexpr float TrackEntryScale = 0.7f;
+    static constexpr float TrackDriveScale = 0.5f;
     static inline const char* const GarageLimitTextKey = "Need to improve the garage!";
 
     bool dropsToTrack = false;
     bool isBin = false;
     engine::Prefab trackUnitTemplate;
+    // Where a copy of the template stands when it is made: the track's start.
+    engine::Vec3 trackUnitStart;
 
     void OnDrop(engine::PointerEventData& e) override;
 
+    // Puts the slot's unit onto the track: a copy of the template drives in its place while the
+    // slot keeps only a shadow. A random offset spreads units restored at once along the start.
+    void SendToTrack(engine::GameObject& slotObject, bool randomOffset);
+    engine::Routine ScaleTrackUnit(engine::GameObject& unit, float targetScale);
     engine::Routine MergeRoutine(engine::GameObject& carried);
     engine::Routine BinDeleteRoutine(engine::GameObject& carried);
 
@@ -44,6 +53,7 @@ public:
     }
 
 private:
+    void DropOnTrack(ItemController& carried);
     void DropOnSlot(ItemController& carried, ItemController& target);
     void Move(ItemController& carried, ItemController& target);
     void Swap(ItemController& carried, ItemController& target);

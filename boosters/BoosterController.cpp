@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "track/StartController.h"
 
 namespace game {
 namespace {
@@ -102,6 +103,7 @@ void BoosterController::TickBoost(BoostState& boost) {
         if (boost.indicator) boost.indicator->SetActive(false);
     }
     if (boost.timerText) boost.timerText->text = FormatTimer(boost.secondsLeft);
+    if (StartController* track = StartController::CachedInstance()) track->RefreshIncomeText();
     onBoostChanged.Invoke();
 }
 

@@ -1,3 +1,4 @@
+#include "board/ItemDropHandler.h"
 #include "boosters/BoosterController.h"
 #include "core/UtilitieRestart.h"
 #include "engine/Collider2D.h"
@@ -8,6 +9,8 @@
 #include "scenes/WorldKit.h"
 #include "track/ArcSin.h"
 #include "track/FinishChecker.h"
+#include "track/StartController.h"
+#include "track/TrackUnitTemplate.h"
 #include "track/WayPointsController.h"
 
 namespace game::screens {
@@ -43,6 +46,58 @@ void FinishLine(engine::Scene& scene, const RouteConfig& route) {
         text->color = FloatColor;
         text->sortingOrder = FloatOrder;
     };
+}
+
+// The drop zone over the whole track area, the column of place markers in the infield and the
+// occupancy and income texts.
+constexpr engine::Vec3 PlacesAt{0, 5.45f, 0};
+constexpr engine::Vec2 TrackZoneCentre{0, 5.60f};
+constexpr engine::Vec2 TrackZoneSize{10.8f, 5.4f};
+constexpr float PlaceSpacing = 0.20f;
+constexpr int PlaceOrder = 2;
+constexpr int TrackTextOrder = 3;
+constexpr float OccupancyFontSize = 30;
+constexpr float IncomeFontSize = 34;
+constexpr engine::Vec3 IncomeAt{-2.6f, 5.6f, 0};
+
+engine::TextMesh* TrackText(engine::GameObject* object, float fontSize) {
+    auto* text = object->AddComponent<engine::TextMesh>();
+    text->fontSize = fontSize;
+    text->bold = true;
+    text->color = ui::palette::Ink;
+    text->sortingOrder = TrackTextOrder;
+    return text;
+}
+
+void TrackZone(engine::Scene& scene, const GameData& data) {
+    engine::GameObject* zone = scene.CreateObject("StartController");
+    zone->GetTransform().SetPosition(PlacesAt);
+    // Markers come up as the recount allows them.
+    for (int i = 0; i < StartController::MaxPlaces; ++i) {
+        auto* marker =
+            world::Sprite(scene, zone, "Place", "track/place_free.svg", {0, 0, 0}, "Background", PlaceOrder);
+        marker->GetGameObject().SetActive(false);
+    }
+    auto* collider = zone->AddComponent<engine::Collider2D>();
+    collider->size = TrackZoneSize;
+    collider->offset = TrackZoneCentre - engine::Vec2{PlacesAt.x, PlacesAt.y};
+    auto* drop = zone->AddComponent<ItemDropHandler>();
+    drop->dropsToTrack = true;
+    drop->trackUnitTemplate = TrackUnitTemplate::Make(data.route);
+    drop->trackUnitStart = {data.route.start.x, data.route.start.y, 0};
+    auto* track = zone->AddComponent<StartController>();
+    track->busyPlaceSprite = ui::LoadSprite("track/place_busy.svg");
+    track->freePlaceSprite = ui::LoadSprite("track/place_free.svg");
+    track->placeSpacing = PlaceSpacing;
+    // Every child of the zone is a place, so the text hangs from an anchor of its own at the
+    // column's centre.
+    engine::GameObject* anchor = scene.CreateObject("OccupancyAnchor");
+    anchor->GetTransform().SetPosition(PlacesAt);
+    engine::GameObject* occupancy = anchor->CreateChild("OccupancyText");
+    track->occupancyText = TrackText(occupancy, OccupancyFontSize);
+    engine::GameObject* income = scene.CreateObject("IncomeText");
+    income->GetTransform().SetPosition(IncomeAt);
+    track->incomeText = TrackText(income, IncomeFontSize);
 }
 
 // A boost's badge in the infield: its icon and the child text the controller writes.
@@ -101,6 +156,7 @@ void TrackArea(engine::Scene& scene, engine::GameObject* canvas, const GameData&
     world::Sprite(scene, nullptr, "Track", "backgrounds/track.svg", {0, 5.60f, 0}, "Background", 1);
     scene.CreateObject("WayPointsController")->AddComponent<WayPointsController>()->Build(data.route);
     FinishLine(scene, data.route);
+    TrackZone(scene, data);
     Boosters(scene, canvas);
     ArcFlight(scene);
     // Reloads the scene as it was last stored; tucked into the infield's corner.

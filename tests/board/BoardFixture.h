@@ -73,6 +73,9 @@ protected:
     int StoredInt(const std::string& key, int fallback) { return engine.Store().GetInt(key, fallback); }
     void StoreInt(const std::string& key, int value) { engine.Store().SetInt(key, value); }
 
+    // A fixture's own objects, built into the same scene before anything wakes.
+    virtual void BuildMore(engine::Scene&) {}
+
     engine::Engine engine;
     std::vector<game::ItemController*> slots;
     engine::GameObject* bin = nullptr;
@@ -98,6 +101,7 @@ private:
         bin->GetTransform().SetLocalPosition({4.5f, -5.75f, 0});
         bin->AddComponent<engine::Collider2D>()->size = {1.2f, 1.2f};
         bin->AddComponent<game::ItemDropHandler>()->isBin = true;
+        BuildMore(scene);
     }
 
     game::ItemController* BuildSlot(engine::GameObject* board, int id) {
