@@ -75,6 +75,14 @@ std::pair<engine::Vec2, engine::Vec2> TwoLevelTwoUnits(FullBoard& board, size_t 
     return {board.ScreenOf(from), board.ScreenOf(to)};
 }
 
+// Time per pointer event of the drags, and the level the merge made (a check that it merged at all).
+void ReportPerEvent(benchmark::State& state, FullBoard& board, size_t to) {
+    state.counters["us_per_event"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * EventsPerDrag),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["merged_level"] = board.Slot(to).level;
+}
+
 // Each pointer event is delivered by the frame that follows it, so a drag costs its events plus
 // 32 frames; the figure per event includes that frame's own logic.
 void BM_DragOntoAMerge(benchmark::State& state) {
@@ -97,10 +105,7 @@ void BM_DragOntoAMerge(benchmark::State& state) {
         board.Frames(SettleFrames);
         state.ResumeTiming();
     }
-    state.counters["us_per_event"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * EventsPerDrag),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["merged_level"] = board.Slot(to).level;
+    ReportPerEvent(state, board, to);
 }
 BENCHMARK(BM_DragOntoAMerge)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
@@ -128,10 +133,7 @@ void BM_DragEventLogic(benchmark::State& state) {
         board.Frames(SettleFrames);
         state.ResumeTiming();
     }
-    state.counters["us_per_event"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * EventsPerDrag),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["merged_level"] = board.Slot(to).level;
+    ReportPerEvent(state, board, to);
 }
 BENCHMARK(BM_DragEventLogic)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
@@ -161,10 +163,7 @@ void BM_DragHandlersOnly(benchmark::State& state) {
         board.Frames(SettleFrames);
         state.ResumeTiming();
     }
-    state.counters["us_per_event"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * EventsPerDrag),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["merged_level"] = board.Slot(to).level;
+    ReportPerEvent(state, board, to);
 }
 // Each iteration also settles 60 untimed frames; a fixed count keeps the run short.
 BENCHMARK(BM_DragHandlersOnly)->Iterations(2000)->Unit(benchmark::kMicrosecond);
