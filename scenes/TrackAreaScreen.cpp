@@ -17,7 +17,12 @@ namespace game::screens {
 namespace {
 constexpr engine::Color FloatColor = engine::Color::FromHex(0xFFE98A);
 constexpr float FloatFontSize = 40;
+constexpr engine::Color FloatShadowColor = ui::palette::Ink;
+constexpr engine::Vec3 FloatShadowOffset{0.03f, -0.04f, 0};
 constexpr int FinishOrder = 2;
+// The amount rises from the infield beside the place column, so that its climb ends under the top
+// bar rather than behind it.
+constexpr engine::Vec3 FloatStart{0.9f, -1.3f, 0};
 constexpr int FloatOrder = 8;
 constexpr int BurstCount = 10;
 constexpr float BurstLifetime = 0.7f;
@@ -40,11 +45,20 @@ void FinishLine(engine::Scene& scene, const RouteConfig& route) {
     burst->sortingOrder = FloatOrder;
     finish->finishParticles = burst;
     finish->floatingTextTemplate = [](engine::GameObject& o) {
+        o.GetTransform().SetLocalPosition(FloatStart);
         auto* text = o.AddComponent<engine::TextMesh>();
         text->fontSize = FloatFontSize;
         text->bold = true;
         text->color = FloatColor;
         text->sortingOrder = FloatOrder;
+        // A dark copy just below keeps the amount readable on grass and road alike.
+        engine::GameObject* shadow = o.CreateChild("Shadow");
+        shadow->GetTransform().SetLocalPosition(FloatShadowOffset);
+        auto* under = shadow->AddComponent<engine::TextMesh>();
+        under->fontSize = FloatFontSize;
+        under->bold = true;
+        under->color = FloatShadowColor;
+        under->sortingOrder = FloatOrder - 1;
     };
 }
 

@@ -25,6 +25,12 @@ void FinishChecker::OnTriggerEnter2D(engine::Collider2D& other) {
     AudioManager::Instance()->PlaySound(SoundId::Coin);
 }
 
+// Every text of the copy shows the amount: a look may set a shadow under the text.
+void FinishChecker::ShowAmount(engine::GameObject& copy, const std::string& text) {
+    if (auto* mesh = copy.GetComponent<engine::TextMesh>()) mesh->text = text;
+    for (size_t i = 0; i < copy.ChildCount(); ++i) ShowAmount(*copy.GetChild(i), text);
+}
+
 void FinishChecker::ShowFloatingText(const Number& amount) {
     StartRoutine(FloatingText(amount));
 }
@@ -34,7 +40,7 @@ engine::Routine FinishChecker::FloatingText(Number amount) {
     auto& engine = engine::Engine::Current();
     engine::Ref<engine::GameObject> copy =
         engine.Instantiate(floatingTextTemplate, FloatingTextName, &GetGameObject());
-    if (auto* text = copy->GetComponentInChildren<engine::TextMesh>()) text->text = "+" + amount.ToString();
+    ShowAmount(*copy, "+" + amount.ToString());
     engine::Vec3 goal = copy->GetTransform().LocalPosition();
     goal.y += RiseHeight;
     for (;;) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Number.h"
 #include "engine/Component.h"
 #include "engine/ParticleBurst.h"
@@ -24,6 +26,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    static void ShowAmount(engine::GameObject& copy, const std::string& text);
     engine::Routine FloatingText(Number amount);
 };
 

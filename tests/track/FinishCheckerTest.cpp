@@ -92,10 +92,16 @@ TEST_F(FinishLine, OnlyACollidersOnAUnitsOwnChildCounts) {
 
 TEST_F(FinishLine, TheAmountRisesTwoUnitsInASecondAndThenGoes) {
     Open();
+    // A look with a shadow under the text: both show the amount.
+    finishLine->floatingTextTemplate = [](engine::GameObject& o) {
+        o.AddComponent<engine::TextMesh>();
+        o.CreateChild("Shadow")->AddComponent<engine::TextMesh>();
+    };
     finishLine->ShowFloatingText(Number(1500, 0));
     ASSERT_EQ(FloatingTexts(), 1u);
     engine::GameObject* text = finishLine->GetGameObject().Find(game::FinishChecker::FloatingTextName);
     EXPECT_EQ(text->GetComponent<engine::TextMesh>()->text, "+1.5K");
+    EXPECT_EQ(text->Find("Shadow")->GetComponent<engine::TextMesh>()->text, "+1.5K");
     for (int i = 0; i < 50; ++i) engine.Frame(0.02);  // 1 s
     EXPECT_NEAR(text->GetTransform().LocalPosition().y, 2, 1e-5);
     engine.Frame(0.02);
