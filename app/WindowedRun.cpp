@@ -6,10 +6,13 @@
 #include "app/AppScenes.h"
 #include "app/ExitCodes.h"
 #include "app/SceneAssets.h"
+#include "engine/AnalyticsLog.h"
+#include "engine/DesktopAdverts.h"
 #include "engine/Engine.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/SharingToFolder.h"
 #include "engine/sdl/SdlAssetCheck.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGraphics.h"
@@ -113,6 +116,9 @@ int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> sto
     platform.system = std::make_unique<engine::SdlSystem>(dataFolder, options.lang);
     platform.graphics = std::make_unique<engine::SdlGraphics>(window.Renderer());
     platform.audio = std::make_unique<engine::SdlAudio>();
+    platform.adverts = std::make_unique<engine::DesktopAdverts>();
+    platform.sharing = std::make_unique<engine::SharingToFolder>(dataFolder);
+    platform.analytics = std::make_unique<engine::AnalyticsLog>();
     engine::Graphics& graphics = *platform.graphics;
 
     int status = ExitOk;

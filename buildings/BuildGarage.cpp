@@ -2,17 +2,16 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
 
 namespace game {
 
-BuildGarage* BuildGarage::Instance() {
-    if (!instance) instance = engine::Engine::Current().FindObjectOfType<BuildGarage>();
-    return instance.Get();
+void BuildGarage::Awake() {
+    RestoreLevel(keys::BuildGarageLevel);
 }
 
-int BuildGarage::GetLevel() const {
-    return SaveManager::GetInt(keys::BuildGarageLevel, 0);
+void BuildGarage::Improve() {
+    Build::Improve();
+    SaveManager::Save<int>(keys::BuildGarageLevel, level);
 }
 
 }  // namespace game

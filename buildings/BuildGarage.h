@@ -1,17 +1,16 @@
 #pragma once
-#include "engine/Component.h"
+#include "buildings/Build.h"
 
 namespace game {
 
-// The garage: its level sets the board's merge limit. Building and improving it come with the
-// buildings; until then it only reads its stored level.
-class BuildGarage : public engine::Component {
+// The garage: its level sets the board's merge limit. It has no lock: the board works without it.
+class BuildGarage : public Build {
 public:
     // The scene's garage, found once; never creates one.
-    static BuildGarage* Instance();
+    static BuildGarage* Instance() { return FindBuilding(instance); }
 
-    // 0 while nothing is built.
-    int GetLevel() const;
+    void Awake() override;
+    void Improve() override;
 
 private:
     static inline engine::Ref<BuildGarage> instance;

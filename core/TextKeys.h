@@ -130,6 +130,7 @@ inline constexpr const char* Collect = "Offline.Collect";
 namespace speed_boost {
 inline constexpr const char* Title = "SpeedBoost.Title";
 inline constexpr const char* Text = "SpeedBoost.Text";
+inline constexpr const char* Limit = "SpeedBoost.Limit";
 }  // namespace speed_boost
 
 namespace golden_bonus {

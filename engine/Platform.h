@@ -2,10 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Adverts.h"
+#include "engine/Analytics.h"
 #include "engine/AudioDevice.h"
 #include "engine/DateTime.h"
 #include "engine/Graphics.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Sharing.h"
 
 namespace engine {
 
@@ -27,8 +30,9 @@ public:
     virtual bool QuitRequested() const = 0;
     // Folder for the game's own files (screenshots and the like).
     virtual std::string PersistentDataPath() const = 0;
-    // True on desktop builds, where phone-only services behave as in the editor.
-    virtual bool IsEditor() const { return true; }
+    // True only inside an engine's editor, where phone-only services are left out; desktop and
+    // headless builds play as the phone does, through their stand-ins.
+    virtual bool IsEditor() const { return false; }
     virtual void SetScreenNeverSleeps(bool) {}
     virtual void SetTargetFrameRate(int) {}
 };
@@ -41,6 +45,12 @@ struct Platform {
     // Null: nothing is drawn, nothing is heard.
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<AudioDevice> audio;
+    // Null: no advert ever loads.
+    std::unique_ptr<Adverts> adverts;
+    // Null: nothing can be sent to other apps.
+    std::unique_ptr<Sharing> sharing;
+    // Null: no statistics are kept.
+    std::unique_ptr<Analytics> analytics;
 };
 
 }  // namespace engine

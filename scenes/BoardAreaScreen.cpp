@@ -3,7 +3,6 @@
 #include "board/ItemDragHandler.h"
 #include "board/ItemDropHandler.h"
 #include "board/LayerController.h"
-#include "buildings/BuildGarage.h"
 #include "engine/Collider2D.h"
 #include "engine/ParticleBurst.h"
 #include "engine/TextMesh.h"
@@ -109,7 +108,6 @@ void BoardArea(engine::Scene& scene, const GameData& data) {
                   1);
     scene.CreateObject("PanzerSkins")->AddComponent<PanzerSkins>()->specifications = data.units;
     scene.CreateObject("UnitAnimation")->AddComponent<UnitAnimation>();
-    scene.CreateObject("BuildGarage")->AddComponent<BuildGarage>();
     engine::GameObject* board = scene.CreateObject("Board");
     auto* grid = board->AddComponent<GridController>();
     grid->boxSpawnInterval = data.board.boxSpawnInterval;

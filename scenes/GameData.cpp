@@ -54,6 +54,11 @@ constexpr std::array<LinkField, 4> Links = {{
     {"link", &LinksConfig::link},
     {"infoLink", &LinksConfig::infoLink},
 }};
+// Read after the settings screen's fields, so that their faults are named first.
+constexpr std::array<LinkField, 2> PromptLinks = {{
+    {"storeUrl", &LinksConfig::storeUrl},
+    {"policyUrl", &LinksConfig::policyUrl},
+}};
 constexpr const char* LinkButtonEnabledField = "linkButtonEnabled";
 
 // A misspelt field would otherwise be passed over in silence.
@@ -114,6 +119,15 @@ bool IsWebAddress(const std::string& url) {
     }
     return false;
 }
+
+template <size_t N>
+void ReadWebAddresses(const engine::DataEntry& root, const std::array<LinkField, N>& fields, LinksConfig& c) {
+    for (const LinkField& f : fields) {
+        c.*f.member = root.String(f.name);
+        if (!IsWebAddress(c.*f.member))
+            root.Field(f.name).Named(f.name).Fail("'" + c.*f.member + "' is not a web address (https://...)");
+    }
+}
 }  // namespace
 
 ColorsConfig ReadColors(const engine::DataFile& file) {
@@ -129,14 +143,12 @@ LinksConfig ReadLinks(const engine::DataFile& file) {
     engine::DataEntry root = file.Root();
     std::set<std::string> known{LinkButtonEnabledField};
     for (const LinkField& f : Links) known.insert(f.name);
+    for (const LinkField& f : PromptLinks) known.insert(f.name);
     RefuseUnknownFields(root, known);
     LinksConfig c;
-    for (const LinkField& f : Links) {
-        c.*f.member = root.String(f.name);
-        if (!IsWebAddress(c.*f.member))
-            root.Field(f.name).Named(f.name).Fail("'" + c.*f.member + "' is not a web address (https://...)");
-    }
+    ReadWebAddresses(root, Links, c);
     c.linkButtonEnabled = root.Bool(LinkButtonEnabledField);
+    ReadWebAddresses(root, PromptLinks, c);
     return c;
 }
 
@@ -149,7 +161,16 @@ std::shared_ptr<const GameData> GameData::Load(const std::string& folder) {
     data->colors = ReadColors(engine::DataFile::Load(folder, ColorsFile));
     data->links = ReadLinks(engine::DataFile::Load(folder, LinksFile));
     data->economy = EconomyConfig::Load(folder);
+    data->offline = OfflineIncomeConfig::Load(folder);
     data->route = RouteConfig::Load(folder);
+    data->buildings = BuildingsConfig::Load(folder);
+    data->shop = ShopConfig::Load(folder);
+    data->moneyOffers = MoneyOffersConfig::Load(folder, data->texts);
+    data->wheel = WheelConfig::Load(folder, data->texts);
+    data->missions = MissionsConfig::Load(folder);
+    data->achievements = AchievementsConfig::Load(folder, static_cast<int>(data->units.size()));
+    data->adverts = AdvertsConfig::Load(folder);
+    data->boosts = BoostWindowsConfig::Load(folder);
     return data;
 }
 

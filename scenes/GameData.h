@@ -4,10 +4,19 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "boosters/BoostWindowsConfig.h"
+#include "boosters/WheelConfig.h"
+#include "buildings/AchievementsConfig.h"
+#include "buildings/BuildingsConfig.h"
+#include "buildings/MissionsConfig.h"
 #include "core/LocElement.h"
 #include "engine/Color.h"
 #include "engine/DataFile.h"
+#include "services/AdvertsConfig.h"
+#include "shop/MoneyOffersConfig.h"
+#include "shop/ShopConfig.h"
 #include "track/EconomyConfig.h"
+#include "track/OfflineIncomeConfig.h"
 #include "track/PanzerSkins.h"
 #include "track/RouteConfig.h"
 
@@ -43,6 +52,9 @@ struct LinksConfig {
     bool linkButtonEnabled = true;
     std::string link;
     std::string infoLink;
+    // The game's store page (the rating prompt) and the privacy policy (the first-start notice).
+    std::string storeUrl;
+    std::string policyUrl;
 };
 
 // The checked colour and link tables; faults throw engine::DataError.
@@ -59,7 +71,16 @@ struct GameData {
     ColorsConfig colors;
     LinksConfig links;
     EconomyConfig economy;
+    OfflineIncomeConfig offline;
     RouteConfig route;
+    BuildingsConfig buildings;
+    ShopConfig shop;
+    MoneyOffersConfig moneyOffers;
+    WheelConfig wheel;
+    MissionsConfig missions;
+    AchievementsConfig achievements;
+    AdvertsConfig adverts;
+    BoostWindowsConfig boosts;
 
     static std::shared_ptr<const GameData> Load(const std::string& folder);
 };

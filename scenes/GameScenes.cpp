@@ -8,6 +8,7 @@
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldKit.h"
+#include "shell/SecondaryWindows.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,9 @@ void BuildCommon(engine::Scene& scene, const GameData& data) {
 
 void BuildStartScene(engine::Scene& scene, const GameData& data) {
     BuildCommon(scene, data);
-    screens::StartMenu(scene, ui::CanvasRoot(scene, "Canvas"), data);
+    engine::GameObject* canvas = ui::CanvasRoot(scene, "Canvas");
+    screens::StartMenu(scene, canvas, data);
+    screens::StartPrompts(scene, canvas, data);
 }
 
 void BuildGameScene(engine::Scene& scene, const GameData& data) {
@@ -34,11 +37,24 @@ void BuildGameScene(engine::Scene& scene, const GameData& data) {
     screens::TrackArea(scene, canvas, data);
     screens::BoardArea(scene, data);
     screens::TopBar(canvas, data);
-    screens::QuickBuyStrip(canvas);
+    screens::QuickBuyStrip(canvas, data);
     screens::NavigationBar(canvas);
+    screens::Scenery(scene, canvas);
     screens::TutorialHand(canvas);
     screens::Settings(scene, canvas, data);
+    screens::Shop(scene, canvas, data);
+    screens::Buildings(scene, canvas, data);
+    screens::Roulette(scene, canvas, data);
+    screens::Achievements(scene, screens::Missions(scene, canvas, data), data);
+    screens::BuyMoney(scene, canvas, data);
     screens::Toast(scene);
+    screens::AdvertPanels(scene, data);
+    SecondaryWindows& shell = screens::Transition(scene, canvas);
+    screens::NewLevel(scene, shell);
+    screens::NewUnit(scene, shell);
+    screens::OfflineIncome(scene, shell, data);
+    screens::SpeedBoostWindow(scene, canvas, shell, data);
+    screens::GoldBonus(scene, shell, data);
     screens::LoadingOverlay(scene, data);
 }
 }  // namespace

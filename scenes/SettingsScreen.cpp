@@ -108,6 +108,7 @@ void SettingsWindow(engine::Scene& scene, engine::GameObject* canvas, const Game
         settings->*Toggles[i].field =
             ToggleRow(window, Toggles[i], FirstRowY - static_cast<float>(i) * (RowHeight + RowGap));
     Links(window, *settings, data.links);
+    ShareButton(scene, window, data);
     WireOpenAndClose(canvas, window);
     window->SetActive(false);
 }

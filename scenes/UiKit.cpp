@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "shell/ParentButtonEffect.h"
 
 namespace game::ui {
 namespace {
@@ -118,11 +119,15 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
     bool both = !icon.empty() && !labelKey.empty();
     if (!icon.empty()) {
         float x = both ? r.h * 0.5f - iconSize * 0.5f + 10 : (r.w - iconSize) * 0.5f;
-        Picture(o, "Icon", {x, (r.h - iconSize) * 0.5f + 6, iconSize, iconSize}, icon)->raycastTarget = false;
+        engine::Image* image = Picture(o, "Icon", {x, (r.h - iconSize) * 0.5f + 6, iconSize, iconSize}, icon);
+        image->raycastTarget = false;
+        image->GetGameObject().AddComponent<ParentButtonEffect>();
     }
     if (!labelKey.empty()) {
         float left = both ? r.h : 0;
-        LocalizedLabel(o, "Text", {left, 6, r.w - left, r.h}, TextStyle::Button, labelKey);
+        LocalizedLabel(o, "Text", {left, 6, r.w - left, r.h}, TextStyle::Button, labelKey)
+            ->GetGameObject()
+            .AddComponent<ParentButtonEffect>();
     }
     return button;
 }
@@ -133,8 +138,26 @@ engine::Button* RoundButton(engine::GameObject* parent, const std::string& name,
     auto* button = face->GetGameObject().AddComponent<engine::Button>();
     button->targetGraphic = face;
     float s = r.w * 0.66f;
-    Picture(&face->GetGameObject(), "Icon", {(r.w - s) * 0.5f, (r.h - s) * 0.5f + 3, s, s}, icon)
-        ->raycastTarget = false;
+    engine::Image* image =
+        Picture(&face->GetGameObject(), "Icon", {(r.w - s) * 0.5f, (r.h - s) * 0.5f + 3, s, s}, icon);
+    image->raycastTarget = false;
+    image->GetGameObject().AddComponent<ParentButtonEffect>();
+    return button;
+}
+
+engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
+                            const std::string& icon, const std::string& text) {
+    constexpr float Inset = 40, Gap = 14;
+    engine::Button* button = MakeButton(parent, name, r, tint);
+    engine::GameObject* o = &button->GetGameObject();
+    const float size = r.h * IconShare;
+    engine::Image* image = Picture(o, "Icon", {Inset, (r.h - size) * 0.5f, size, size}, icon);
+    image->raycastTarget = false;
+    image->GetGameObject().AddComponent<ParentButtonEffect>();
+    const float left = Inset + size + Gap;
+    Label(o, "Text", {left, 0, r.w - left, r.h}, TextStyle::Button, text, engine::TextAnchor::MiddleLeft)
+        ->GetGameObject()
+        .AddComponent<ParentButtonEffect>();
     return button;
 }
 

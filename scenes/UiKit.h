@@ -56,6 +56,10 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 engine::Button* RoundButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
                             const std::string& icon);
 
+// A button that shows a price: the currency icon at its left, the plain text beside it.
+engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
+                            const std::string& icon, const std::string& text);
+
 // Sprites by their path under assets/, with the style guide's 9-slice borders.
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
 

@@ -1,9 +1,12 @@
 #include "engine/headless/HeadlessPlatform.h"
 
+#include "engine/DesktopAdverts.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
+#include "engine/headless/HeadlessAnalytics.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessGraphics.h"
+#include "engine/headless/HeadlessSharing.h"
 
 namespace engine {
 
@@ -28,6 +31,9 @@ Platform MakeHeadlessPlatform(std::unique_ptr<KeyValueStore> store) {
     p.system = std::make_unique<HeadlessSystem>();
     p.graphics = std::make_unique<HeadlessGraphics>();
     p.audio = std::make_unique<HeadlessAudio>();
+    p.adverts = std::make_unique<DesktopAdverts>(DesktopAdverts::Scripted());
+    p.sharing = std::make_unique<HeadlessSharing>();
+    p.analytics = std::make_unique<HeadlessAnalytics>();
     return p;
 }
 

@@ -33,12 +33,15 @@ public:
     bool quitRequested = false;
     bool neverSleeps = false;
     int targetFrameRate = -1;
+    // Set to play as inside an engine's editor.
+    bool editor = false;
 
     std::string Language() const override { return language; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
     std::string PersistentDataPath() const override { return dataPath; }
+    bool IsEditor() const override { return editor; }
     void SetScreenNeverSleeps(bool value) override { neverSleeps = value; }
     void SetTargetFrameRate(int fps) override { targetFrameRate = fps; }
 };

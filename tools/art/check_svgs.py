@@ -9,7 +9,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import REPO  # noqa: E402
 
-FOLDERS = ("assets/ui", "assets/board", "assets/units", "assets/backgrounds", "assets/track")
+FOLDERS = ("assets/ui", "assets/board", "assets/units", "assets/backgrounds", "assets/track", "assets/buildings",
+           "assets/scenery", "assets/wheel")
 MAX_BYTES = 20000
 SHAPES = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"}
 TAGS = SHAPES | {"svg", "g", "defs", "linearGradient", "radialGradient", "stop"}

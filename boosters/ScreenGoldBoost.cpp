@@ -1,0 +1,86 @@
+#include "boosters/ScreenGoldBoost.h"
+
+#include <memory>
+
+#include "board/BoxQueueElement.h"
+#include "board/GridController.h"
+#include "boosters/BoostButtonTint.h"
+#include "boosters/BoosterController.h"
+#include "core/ColorsKit.h"
+#include "engine/Random.h"
+#include "services/AdsManager.h"
+#include "shell/SecondaryWindows.h"
+#include "shop/DonateManager.h"
+#include "track/GoldBoostSpawn.h"
+
+namespace game {
+
+ScreenGoldBoost::GoldBoostOffer ScreenGoldBoost::OfferForRoll(int roll) {
+    return roll >= IncomeFromRoll ? GoldBoostOffer::IncomeBoost : GoldBoostOffer::GoldenBoxes;
+}
+
+// Single precision on purpose: 10 × 0.9f rounds to exactly 9, where a double product falls just short.
+int ScreenGoldBoost::BoxLevel(int maxUnitLevel) {
+    const float level = static_cast<float>(maxUnitLevel) * BoxLevelShare;
+    return static_cast<int>(level);
+}
+
+void ScreenGoldBoost::Start() {
+    if (advertButton) advertButton->onClick.AddListener(*this, [this] { WatchAdvert(); });
+    if (premiumButton) premiumButton->onClick.AddListener(*this, [this] { BuyWithPremium(); });
+}
+
+void ScreenGoldBoost::OnEnable() {
+    DrawOffer();
+    GoldBoostSpawn::Instance()->ResetFlyer();
+}
+
+void ScreenGoldBoost::Update() {
+    RefreshButtons();
+}
+
+void ScreenGoldBoost::DrawOffer() {
+    const int roll = engine::Random::Range(0, RollCount);
+    offer = OfferForRoll(roll);
+    if (boxOfferPanel) boxOfferPanel->SetActive(roll < IncomeFromRoll);
+    if (incomeOfferPanel) incomeOfferPanel->SetActive(offer == GoldBoostOffer::IncomeBoost);
+}
+
+void ScreenGoldBoost::GrantOffer() {
+    if (offer == GoldBoostOffer::IncomeBoost)
+        BoosterController::Instance()->AddCoinBoostSeconds(IncomeBoostSeconds);
+    else
+        GrantBoxes();
+    SecondaryWindows::Instance()->CloseWindow();
+    RefreshButtons();
+}
+
+void ScreenGoldBoost::GrantBoxes() {
+    GridController* grid = GridController::Instance();
+    auto box = std::make_shared<BoxQueueElement>(BoxLevel(grid->GetMaxUnitLevel()), grid->rewardBoxSprite);
+    grid->EnqueueBoxes(box, BoxCount);
+}
+
+void ScreenGoldBoost::WatchAdvert() {
+    engine::Ref<ScreenGoldBoost> self(this);
+    AdsManager::ShowRewarded([self] {
+        if (self) self->GrantOffer();
+    });
+}
+
+// The button is usable only while the balance covers the cost, so the balance is not tested again.
+void ScreenGoldBoost::BuyWithPremium() {
+    DonateManager::Instance()->SpendPremium(premiumCost);
+    GrantOffer();
+}
+
+// No cap here: the income boost takes any amount of time.
+void ScreenGoldBoost::RefreshButtons() {
+    const ColorsKit* colors = ColorsKit::Instance();
+    TintBoostButton(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor,
+                    colors->disabledButtonColor);
+    TintBoostButton(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
+                    colors->premiumButtonColor, colors->disabledButtonColor);
+}
+
+}  // namespace game

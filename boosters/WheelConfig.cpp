@@ -1,0 +1,95 @@
+#include "boosters/WheelConfig.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace game {
+namespace {
+constexpr const char* SpinSpeedField = "spinSpeed";
+constexpr const char* PremiumCostField = "premiumCost";
+constexpr const char* GradesField = "grades";
+constexpr const char* TitleField = "title";
+constexpr const char* WheelField = "wheel";
+constexpr const char* DecorAField = "decorA";
+constexpr const char* DecorBField = "decorB";
+constexpr const char* PrizesField = "prizes";
+constexpr const char* KindField = "kind";
+constexpr const char* AmountField = "amount";
+
+const std::map<std::string, WheelPrizeKind> Kinds = {
+    {"boxes", WheelPrizeKind::Boxes},           {"money", WheelPrizeKind::Money},
+    {"premium", WheelPrizeKind::Premium},       {"incomeBoost", WheelPrizeKind::IncomeBoost},
+    {"speedBoost", WheelPrizeKind::SpeedBoost},
+};
+
+// A misspelt field would otherwise be passed over in silence.
+void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
+    if (!entry.Json().is_object()) entry.Fail("must be an object");
+    for (const auto& [field, value] : entry.Json().items())
+        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
+}
+
+int Positive(const engine::DataEntry& entry, const char* field) {
+    const int value = entry.Int(field);
+    if (value <= 0) entry.Field(field).Fail(std::string(field) + " must be at least 1");
+    return value;
+}
+
+std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
+    std::string value = entry.String(field);
+    if (value.empty()) entry.Field(field).Fail(std::string(field) + " must not be empty");
+    return value;
+}
+
+std::string Title(const engine::DataEntry& grade, const std::vector<LocElement>& texts) {
+    const std::string key = grade.String(TitleField);
+    const bool known =
+        std::any_of(texts.begin(), texts.end(), [&](const LocElement& e) { return e.key == key; });
+    if (!known) grade.Field(TitleField).Fail("'" + key + "' is no key of the text table");
+    return key;
+}
+
+WheelPrize ReadPrize(const engine::DataEntry& entry) {
+    RefuseUnknownFields(entry, {KindField, AmountField});
+    const std::string kind = entry.String(KindField);
+    const auto found = Kinds.find(kind);
+    if (found == Kinds.end())
+        entry.Field(KindField).Fail("'" + kind +
+                                    "' is no prize; boxes, money, premium, incomeBoost or speedBoost");
+    return {found->second, Positive(entry, AmountField)};
+}
+
+WheelConfig::Grade ReadGrade(const engine::DataEntry& entry, const std::vector<LocElement>& texts) {
+    RefuseUnknownFields(entry, {TitleField, WheelField, DecorAField, DecorBField, PrizesField});
+    WheelConfig::Grade grade{Title(entry, texts), NonEmpty(entry, WheelField), NonEmpty(entry, DecorAField),
+                             NonEmpty(entry, DecorBField)};
+    const std::vector<engine::DataEntry> prizes = entry.Items(PrizesField);
+    if (prizes.size() != WheelConfig::SectorCount)
+        entry.Field(PrizesField)
+            .Fail("the wheel has " + std::to_string(WheelConfig::SectorCount) + " sectors");
+    for (size_t k = 0; k < prizes.size(); ++k) grade.prizes[k] = ReadPrize(prizes[k]);
+    return grade;
+}
+}  // namespace
+
+WheelConfig WheelConfig::Load(const std::string& dataFolder, const std::vector<LocElement>& texts) {
+    return Read(engine::DataFile::Load(dataFolder, FileName), texts);
+}
+
+WheelConfig WheelConfig::Read(const engine::DataFile& file, const std::vector<LocElement>& texts) {
+    const engine::DataEntry root = file.Root();
+    RefuseUnknownFields(root, {SpinSpeedField, PremiumCostField, GradesField});
+    WheelConfig c;
+    c.spinSpeed = static_cast<float>(root.Double(SpinSpeedField));
+    if (!(c.spinSpeed > 0)) root.Field(SpinSpeedField).Fail("spinSpeed must be above 0");
+    c.premiumCost = Positive(root, PremiumCostField);
+    const std::vector<engine::DataEntry> grades = root.Items(GradesField);
+    if (grades.size() != GradeCount)
+        root.Field(GradesField)
+            .Fail("the wheel has " + std::to_string(GradeCount) + " grades: bronze, silver, golden");
+    for (const engine::DataEntry& grade : grades) c.grades.push_back(ReadGrade(grade, texts));
+    return c;
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "buildings/AchievementsConfig.h"
+
+#include <set>
+
+namespace game {
+namespace {
+constexpr const char* AchievementsField = "achievements";
+constexpr const char* IdField = "id";
+constexpr const char* LevelField = "unitLevel";
+constexpr const char* TiersField = "tiers";
+constexpr const char* TargetField = "targetCount";
+constexpr const char* RewardField = "rewardDonate";
+
+// A misspelt field would otherwise be passed over in silence.
+void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
+    if (!entry.Json().is_object()) entry.Fail("must be an object");
+    for (const auto& [field, value] : entry.Json().items())
+        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
+}
+
+int AtLeast(const engine::DataEntry& entry, const char* field, int lowest) {
+    const int value = entry.Int(field);
+    if (value < lowest) entry.Field(field).Fail("must be at least " + std::to_string(lowest));
+    return value;
+}
+
+AchievementsReward ReadTier(const engine::DataEntry& entry) {
+    RefuseUnknownFields(entry, {TargetField, RewardField});
+    return {AtLeast(entry, TargetField, 1), AtLeast(entry, RewardField, 1)};
+}
+
+AchievementsConfig::Row ReadRow(const engine::DataEntry& entry, int unitCount) {
+    RefuseUnknownFields(entry, {IdField, LevelField, TiersField});
+    AchievementsConfig::Row row;
+    row.achievementId = AtLeast(entry, IdField, 0);
+    row.unitLevel = AtLeast(entry, LevelField, 0);
+    if (row.unitLevel >= unitCount)
+        entry.Field(LevelField)
+            .Fail("the unit table has levels 0 to " + std::to_string(unitCount - 1) + " only");
+    const std::vector<engine::DataEntry> tiers = entry.Items(TiersField);
+    if (tiers.empty()) entry.Field(TiersField).Fail("needs at least one tier");
+    for (const engine::DataEntry& tier : tiers) row.rewards.push_back(ReadTier(tier));
+    return row;
+}
+}  // namespace
+
+AchievementsConfig AchievementsConfig::Load(const std::string& dataFolder, int unitCount) {
+    return Read(engine::DataFile::Load(dataFolder, FileName), unitCount);
+}
+
+AchievementsConfig AchievementsConfig::Read(const engine::DataFile& file, int unitCount) {
+    const engine::DataEntry root = file.Root();
+    RefuseUnknownFields(root, {AchievementsField});
+    AchievementsConfig c;
+    std::set<int> seenIds;
+    for (const engine::DataEntry& entry : root.Items(AchievementsField)) {
+        c.rows.push_back(ReadRow(entry, unitCount));
+        const int id = c.rows.back().achievementId;
+        if (!seenIds.insert(id).second)
+            entry.Field(IdField).Fail("id " + std::to_string(id) + " is used by another row");
+    }
+    return c;
+}
+
+}  // namespace game

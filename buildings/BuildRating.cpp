@@ -1,0 +1,25 @@
+#include "buildings/BuildRating.h"
+
+#include "core/LocalizationBase.h"
+#include "core/TextKeys.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "services/Notifications.h"
+
+namespace game {
+
+BuildRating* BuildRating::Instance() {
+    if (!instance) instance = engine::Engine::Current().FindObjectOfType<BuildRating>();
+    return instance.Get();
+}
+
+void BuildRating::Start() {
+    button = GetComponent<engine::Button>();
+    if (button) button->onClick.AddListener(*this, [this] { ShowComingSoon(); });
+}
+
+void BuildRating::ShowComingSoon() {
+    Notifications::Instance()->ShowMessage(LocalizationBase::GetText(texts::RatingBuildingInNextUpdates));
+}
+
+}  // namespace game

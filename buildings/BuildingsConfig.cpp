@@ -1,0 +1,108 @@
+#include "buildings/BuildingsConfig.h"
+
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "track/CoinManager.h"
+
+namespace game {
+namespace {
+constexpr const char* NameField = "name";
+constexpr const char* LevelsField = "levels";
+constexpr const char* SpriteField = "sprite";
+constexpr const char* GivesField = "gives";
+constexpr const char* PriceField = "price";
+constexpr const char* HoursField = "offlineHours";
+constexpr const char* RatingField = "rating";
+// Not built and built at least once.
+constexpr size_t FewestLevels = 2;
+
+struct Kind {
+    const char* field;
+    BuildingsConfig::Building BuildingsConfig::*member;
+    bool storesHours;
+};
+constexpr std::array<Kind, 5> Kinds = {{
+    {"garage", &BuildingsConfig::garage, false},
+    {"storage", &BuildingsConfig::storage, true},
+    {"boosts", &BuildingsConfig::boosts, false},
+    {"roulette", &BuildingsConfig::roulette, false},
+    {"mission", &BuildingsConfig::mission, false},
+}};
+
+// A misspelt field would otherwise be passed over in silence.
+void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
+    if (!entry.Json().is_object()) entry.Fail("must be an object");
+    for (const auto& [field, value] : entry.Json().items())
+        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
+}
+
+std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
+    std::string text = entry.String(field);
+    if (text.empty()) entry.Field(field).Fail("can't be empty");
+    return text;
+}
+
+Number ReadPrice(const engine::DataEntry& entry) {
+    const engine::DataEntry price = entry.Field(PriceField);
+    RefuseUnknownFields(price, {"mainPart", "powerPart"});
+    const double mainPart = price.Double("mainPart");
+    const int powerPart = price.Int("powerPart");
+    if (!std::isfinite(mainPart) || mainPart <= 0) price.Fail("a price must be above zero");
+    if (powerPart < 0 || powerPart > CoinManager::MaxStoredPower)
+        price.Fail("powerPart must lie between 0 and " + std::to_string(CoinManager::MaxStoredPower));
+    return Number(mainPart, powerPart);
+}
+
+BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool storage) {
+    std::set<std::string> known{SpriteField, GivesField};
+    if (!top) known.insert(PriceField);
+    if (storage) known.insert(HoursField);
+    RefuseUnknownFields(entry, known);
+    BuildingsConfig::Level level;
+    level.sprite = NonEmpty(entry, SpriteField);
+    level.gives = NonEmpty(entry, GivesField);
+    if (!top) level.price = ReadPrice(entry);
+    if (storage) {
+        level.offlineHours = entry.Int(HoursField);
+        if (level.offlineHours < 0) entry.Field(HoursField).Fail("hours can't be negative");
+    }
+    return level;
+}
+
+BuildingsConfig::Building ReadBuilding(const engine::DataEntry& entry, bool storage) {
+    RefuseUnknownFields(entry, {NameField, LevelsField});
+    BuildingsConfig::Building building;
+    building.name = NonEmpty(entry, NameField);
+    const std::vector<engine::DataEntry> levels = entry.Items(LevelsField);
+    if (levels.size() < FewestLevels)
+        entry.Field(LevelsField).Fail("needs the unbuilt level and at least one more");
+    for (size_t i = 0; i < levels.size(); ++i)
+        building.levels.push_back(ReadLevel(levels[i], i + 1 == levels.size(), storage));
+    return building;
+}
+
+BuildingsConfig::Placeholder ReadPlaceholder(const engine::DataEntry& entry) {
+    RefuseUnknownFields(entry, {NameField, SpriteField, GivesField});
+    return {NonEmpty(entry, NameField), NonEmpty(entry, SpriteField), NonEmpty(entry, GivesField)};
+}
+}  // namespace
+
+BuildingsConfig BuildingsConfig::Load(const std::string& dataFolder) {
+    return Read(engine::DataFile::Load(dataFolder, FileName));
+}
+
+BuildingsConfig BuildingsConfig::Read(const engine::DataFile& file) {
+    const engine::DataEntry root = file.Root();
+    std::set<std::string> known{RatingField};
+    for (const Kind& kind : Kinds) known.insert(kind.field);
+    RefuseUnknownFields(root, known);
+    BuildingsConfig c;
+    for (const Kind& kind : Kinds)
+        c.*kind.member = ReadBuilding(root.Field(kind.field).Named(kind.field), kind.storesHours);
+    c.rating = ReadPlaceholder(root.Field(RatingField).Named(RatingField));
+    return c;
+}
+
+}  // namespace game

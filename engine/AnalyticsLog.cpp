@@ -1,0 +1,18 @@
+#include "engine/AnalyticsLog.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void AnalyticsLog::Start() {
+    if (started) return;
+    started = true;
+    Record(SessionStarted);
+}
+
+void AnalyticsLog::Record(const std::string& event) {
+    events.push_back(event);
+    Log::Info("Statistics (kept on this machine, nothing is sent): " + event);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/CollisionWorld.h"
+
+#include <algorithm>
+
+#include "engine/Collision.h"
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+bool Overlap(const SphereCollider& a, const SphereCollider& b) {
+    float reach = a.radius + b.radius;
+    return Vec3::SqrDistance(a.WorldCenter(), b.WorldCenter()) < reach * reach;
+}
+}  // namespace
+
+bool CollisionWorld::WasTouching(const SphereCollider* a, const SphereCollider* b) const {
+    return std::any_of(touching.begin(), touching.end(), [&](const Pair& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+    });
+}
+
+void CollisionWorld::Tell(const SphereCollider& self, const SphereCollider& other) {
+    Vec3 apart = self.WorldCenter() - other.WorldCenter();
+    Vec3 normal = apart.Normalized();
+    Collision collision{&other.GetGameObject(), {{other.WorldCenter() + normal * other.radius, normal}}};
+    Ref<GameObject> guard(&self.GetGameObject());
+    std::vector<Ref<Component>> components;
+    for (const auto& c : self.GetGameObject().Components()) components.emplace_back(c.get());
+    for (auto& r : components) {
+        Component* c = r.Get();
+        if (!guard || !c || !c->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<ICollisionEnterHandler*>(c)) handler->OnCollisionEnter(collision);
+    }
+}
+
+void CollisionWorld::FixedUpdate() {
+    std::vector<SphereCollider*> bodies;
+    for (SphereCollider* c : Engine::Current().FindObjectsOfType<SphereCollider>())
+        if (c->IsActiveAndEnabled()) bodies.push_back(c);
+    std::vector<Pair> now;
+    std::vector<std::pair<SphereCollider*, SphereCollider*>> began;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j) {
+            if (!Overlap(*bodies[i], *bodies[j])) continue;
+            now.emplace_back(bodies[i], bodies[j]);
+            if (!WasTouching(bodies[i], bodies[j])) began.emplace_back(bodies[i], bodies[j]);
+        }
+    touching = std::move(now);
+    // Handlers may move or destroy bodies, so they run once the pairs are settled.
+    for (auto& [a, b] : began) {
+        Ref<SphereCollider> first(a), second(b);
+        if (first && second) Tell(*first, *second);
+        if (first && second) Tell(*second, *first);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+// A vertical list that follows a drag: it moves its content rectangle up and down inside its own
+// rectangle (pair it with a RectMask), stopping where the content's top or its lowest shown child
+// meets the viewport's edge. Hidden children take no room, so a list that shows fewer rows scrolls
+// less.
+class VerticalScroll : public Component, public IDragHandler {
+public:
+    Ref<RectTransform> content;
+
+    // How far the content is pushed up from its resting place, in reference pixels.
+    float Offset() const { return offset; }
+    void SetOffset(float value);
+    float MaxOffset() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDrag(PointerEventData& e) override;
+
+private:
+    float offset = 0;
+    float restingY = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "services/NativeShare.h"
+
+#include "core/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ScreenCapture.h"
+
+namespace game {
+
+void NativeShare::Awake() {
+    if (engine::Button* button = shareButton.Get())
+        button->onClick.AddListener(*this, [this] { OnShareClicked(); });
+}
+
+void NativeShare::OnShareClicked() {
+    if (isBusy) return;
+    StartRoutine(ShareScreenshot());
+}
+
+bool NativeShare::DeviceIsRussian() {
+    return LocalizationManager::SystemLanguage() == LocalizationManager::RussianLanguageCode;
+}
+
+engine::ShareRequest NativeShare::BuildRequest() const {
+    return {imagePath, ImageType, (DeviceIsRussian() ? rusText : engText) + appLink,
+            DeviceIsRussian() ? rusTitle : engTitle};
+}
+
+engine::Routine NativeShare::ShareScreenshot() {
+    isBusy = true;
+    co_await engine::EndOfFrame{};
+    // A fixed name in the data folder: nothing from outside ever picks the path.
+    imagePath = engine::ScreenCapture::PathFor(ImageFileName);
+    engine::ScreenCapture::CaptureScreenshot(ImageFileName, SuperSize);
+    co_await engine::RealSeconds{FileWaitSeconds};
+    engine::Platform& platform = engine::Engine::Current().GetPlatform();
+    if (platform.system->IsEditor()) {
+        isBusy = false;
+        co_return;
+    }
+    std::string refusal = platform.sharing ? platform.sharing->Share(BuildRequest()) : "no share service";
+    if (!refusal.empty()) engine::Log::Warning("The screenshot was not shared: " + refusal);
+    co_await engine::RealSeconds{ChooserWaitSeconds};
+    isBusy = false;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace game {
+
+// Sets its animator going at a random pace, so that neighbouring highlights never shine in step.
+class Highlight : public engine::Component {
+public:
+    static constexpr float SlowestSpeed = 0.5f;
+    static constexpr float FastestSpeed = 1.5f;
+
+    void Start() override;
+};
+
+}  // namespace game

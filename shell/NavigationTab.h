@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+
+namespace game {
+
+// One tab of the navigation bar: its button, the parts of the button that show the selection, and
+// the screen it opens (none for a tab that only shows the bare main screen).
+struct NavigationTab {
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::GameObject> header;
+    engine::Ref<engine::Animator> AnimatorIcon;
+    engine::Ref<engine::Animator> screen;
+};
+
+}  // namespace game

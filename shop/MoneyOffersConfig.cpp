@@ -1,0 +1,56 @@
+#include "shop/MoneyOffersConfig.h"
+
+#include <algorithm>
+#include <set>
+
+namespace game {
+namespace {
+constexpr const char* OffersField = "offers";
+constexpr const char* HoursField = "countHours";
+constexpr const char* CostField = "cost";
+constexpr const char* CaptionField = "caption";
+
+// A misspelt field would otherwise be passed over in silence.
+void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
+    if (!entry.Json().is_object()) entry.Fail("must be an object");
+    for (const auto& [field, value] : entry.Json().items())
+        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
+}
+
+int Positive(const engine::DataEntry& offer, const char* field) {
+    const int value = offer.Int(field);
+    if (value <= 0) offer.Field(field).Fail(std::string(field) + " must be at least 1");
+    return value;
+}
+
+std::string Caption(const engine::DataEntry& offer, const std::vector<LocElement>& texts) {
+    const std::string key = offer.String(CaptionField);
+    const bool known =
+        std::any_of(texts.begin(), texts.end(), [&](const LocElement& e) { return e.key == key; });
+    if (!known) offer.Field(CaptionField).Fail("'" + key + "' is no key of the text table");
+    return key;
+}
+}  // namespace
+
+MoneyOffersConfig MoneyOffersConfig::Load(const std::string& dataFolder,
+                                          const std::vector<LocElement>& texts) {
+    return Read(engine::DataFile::Load(dataFolder, FileName), texts);
+}
+
+MoneyOffersConfig MoneyOffersConfig::Read(const engine::DataFile& file,
+                                          const std::vector<LocElement>& texts) {
+    const engine::DataEntry root = file.Root();
+    RefuseUnknownFields(root, {OffersField});
+    const std::vector<engine::DataEntry> entries = root.Items(OffersField);
+    if (entries.empty()) root.Field(OffersField).Fail("the screen needs at least one offer");
+    if (entries.size() > MaxOffers)
+        root.Field(OffersField).Fail("the screen has room for " + std::to_string(MaxOffers) + " offers");
+    MoneyOffersConfig c;
+    for (const engine::DataEntry& entry : entries) {
+        RefuseUnknownFields(entry, {HoursField, CostField, CaptionField});
+        c.offers.push_back({Positive(entry, HoursField), Positive(entry, CostField), Caption(entry, texts)});
+    }
+    return c;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+
+namespace game {
+
+// One offer of the money screen: hours of the board's income for a premium price.
+struct OfferMoney {
+    engine::Ref<engine::Text> textReward;
+    engine::Ref<engine::Button> buttonBuy;
+    engine::Ref<engine::Text> textCost;
+    int countHours = 0;
+    int cost = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "shop/ScreenBuyMoney.h"
+
+#include <string>
+
+#include "core/ColorsKit.h"
+#include "engine/Image.h"
+#include "shop/DonateManager.h"
+#include "track/CoinManager.h"
+
+namespace game {
+namespace {
+constexpr double SecondsPerMinute = 60;
+constexpr double MinutesPerHour = 60;
+}  // namespace
+
+void ScreenBuyMoney::Start() {
+    for (size_t i = 0; i < offers.size(); ++i) {
+        OfferMoney& offer = offers[i];
+        const int index = static_cast<int>(i);
+        if (offer.buttonBuy) offer.buttonBuy->onClick.AddListener(*this, [this, index] { BuyOffer(index); });
+        if (offer.textCost) offer.textCost->text = std::to_string(offer.cost);
+    }
+    DonateManager::Instance()->GetPremiumChangedEvent().AddListener(*this, [this] { RefreshButtons(); });
+    RefreshButtons();
+}
+
+void ScreenBuyMoney::OnEnable() {
+    RefreshRewards();
+}
+
+Number ScreenBuyMoney::Amount(const OfferMoney& offer) const {
+    return CoinManager::Instance()->GetBoardIncomePerSecond() * SecondsPerMinute * MinutesPerHour *
+           static_cast<double>(offer.countHours);
+}
+
+void ScreenBuyMoney::RefreshRewards() {
+    for (const OfferMoney& offer : offers)
+        if (offer.textReward) offer.textReward->text = Amount(offer).ToString();
+}
+
+void ScreenBuyMoney::RefreshButtons() {
+    const int premium = DonateManager::Instance()->GetPremium();
+    const ColorsKit* colors = ColorsKit::Instance();
+    for (const OfferMoney& offer : offers) {
+        if (!offer.buttonBuy) continue;
+        const bool usable = premium >= offer.cost;
+        if (auto* face = offer.buttonBuy->GetComponent<engine::Image>())
+            face->color = usable ? colors->premiumButtonColor : colors->disabledButtonColor;
+        offer.buttonBuy->SetInteractable(usable);
+    }
+}
+
+// The button is usable only while the balance covers the cost, so the balance is not tested again.
+void ScreenBuyMoney::BuyOffer(int index) {
+    const OfferMoney& offer = offers.at(static_cast<size_t>(index));
+    DonateManager::Instance()->SpendPremium(offer.cost);
+    CoinManager::Instance()->AddMoney(Amount(offer), true);
+}
+
+}  // namespace game

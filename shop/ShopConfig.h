@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/DataFile.h"
+#include "shop/Improvement.h"
+
+namespace game {
+
+// The designer's two upgrade ladders of the shop's improvements tab.
+struct ShopConfig {
+    static inline const char* const FileName = "shop.json";
+    // A discount of the whole price would give units away.
+    static constexpr int MaxDiscountPercent = 90;
+    static constexpr int MaxIncomePercent = 1000;
+
+    std::vector<Improvement> incomeLevels;
+    std::vector<Improvement> discountLevels;
+
+    // Faults throw engine::DataError naming the file and the field.
+    static ShopConfig Load(const std::string& dataFolder);
+    static ShopConfig Read(const engine::DataFile& file);
+};
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "shop/ShopItem.h"
+
+#include <memory>
+#include <string>
+
+#include "board/BoxQueueElement.h"
+#include "board/GridController.h"
+#include "core/ColorsKit.h"
+#include "core/LocalizationBase.h"
+#include "core/SaveKeys.h"
+#include "core/SaveManager.h"
+#include "core/TextKeys.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "services/AdsManager.h"
+#include "services/Notifications.h"
+#include "shop/DonateManager.h"
+#include "shop/SelectUnit.h"
+#include "shop/ShopController.h"
+#include "track/CoinManager.h"
+#include "track/PanzerSkins.h"
+
+namespace game {
+namespace {
+
+// Each money purchase raises the level's price by this share; kept in single precision so both
+// selling panels round the same way.
+constexpr float PriceGrowth = 0.17f;
+
+std::string PriceKey(const char* base, int level) {
+    return base + std::to_string(level);
+}
+
+void Tint(const engine::Ref<engine::Button>& button, const engine::Color& color) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
+}
+
+template <class T>
+engine::Ref<T> ComponentAt(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* object = root.Find(path);
+    return object ? engine::Ref<T>(object->GetComponent<T>()) : engine::Ref<T>();
+}
+
+}  // namespace
+
+Number ShopItem::CurrentPrice(int level) {
+    if (!SaveManager::HasKey(PriceKey(keys::CostShopItemMain, level)))
+        return PanzerSkins::Instance()->specifications.at(level).costPanzer;
+    const double main = SaveManager::GetFloat(PriceKey(keys::CostShopItemMain, level), 0);
+    return Number(main, SaveManager::GetInt(PriceKey(keys::CostShopItemPower, level), 0));
+}
+
+Number ShopItem::Discounted(const Number& price) {
+    const float factor = 1.0f - SaveManager::GetFloat(keys::Discont, 0);
+    return price * static_cast<double>(factor);
+}
+
+void ShopItem::BindView() {
+    engine::GameObject& row = GetGameObject();
+    icon = ComponentAt<engine::Image>(row, IconName);
+    if (engine::GameObject* spec = row.Find(SpecBackgroundName); spec && spec->ChildCount() > 0)
+        levelText = spec->GetChild(0)->GetComponent<engine::Text>();
+    speedBar = ComponentAt<engine::Image>(row, SpeedBarPath);
+    profitBar = ComponentAt<engine::Image>(row, ProfitBarPath);
+    buyButton = ComponentAt<engine::Button>(row, BuyButtonName);
+    const std::string button = std::string(BuyButtonName) + "/";
+    costText = ComponentAt<engine::Text>(row, button + CostTextName);
+    currencyIcon = ComponentAt<engine::Image>(row, button + CurrencyIconName);
+    lockIcon = row.Find(button + LockIconName);
+    if (buyButton) buyButton->onClick.AddListener(*this, [this] { OnBuyClicked(); });
+}
+
+void ShopItem::SetState(ShopItemState value) {
+    if (!icon) BindView();
+    engine::Random::InitState(level + 1);
+    state = value;
+    if (icon) icon->sprite = PanzerSkins::Instance()->specifications.at(level).spriteIdle1;
+    if (levelText) levelText->text = std::to_string(level + 1);
+    DrawBars();
+    if (icon) icon->color = state == ShopItemState::Next ? engine::Color::Black() : engine::Color::White();
+    if (currencyIcon) currencyIcon->GetGameObject().SetActive(true);
+    if (costText) costText->GetGameObject().SetActive(true);
+    if (lockIcon) lockIcon->SetActive(false);
+    DrawByState();
+    engine::Random::InitState(engine::Engine::Current().GetPlatform().clock->Now().Millisecond());
+}
+
+void ShopItem::DrawBars() {
+    const float levels = static_cast<float>(PanzerSkins::Instance()->LevelCount());
+    const float speed = engine::Random::Range(-1.0f, 1.0f);
+    if (speedBar) speedBar->SetFillAmount((speed + static_cast<float>(level)) / levels);
+    const float profit = engine::Random::Range(-1.0f, 1.0f);
+    if (profitBar) profitBar->SetFillAmount((profit + static_cast<float>(level)) / levels);
+}
+
+void ShopItem::DrawByState() {
+    ShopController* shop = ShopController::Instance();
+    const ColorsKit* colors = ColorsKit::Instance();
+    auto show = [this](const std::shared_ptr<const engine::Sprite>& currency, const std::string& cost,
+                       const engine::Color& color) {
+        if (currencyIcon) currencyIcon->sprite = currency;
+        if (costText) costText->text = cost;
+        Tint(buyButton, color);
+    };
+    switch (state) {
+        case ShopItemState::Money:
+            price = CurrentPrice(level);
+            show(shop->moneyIcon, Discounted(price).ToString(), colors->moneyButtonColor);
+            break;
+        case ShopItemState::FreeByAdvert:
+            show(shop->advertIcon, LocalizationBase::GetText(texts::Free), colors->adButtonColor);
+            break;
+        case ShopItemState::Premium:
+            show(shop->premiumIcon, std::to_string(PremiumCost(level)), colors->premiumButtonColor);
+            break;
+        case ShopItemState::Locked:
+        case ShopItemState::Next:
+            if (buyButton) buyButton->SetInteractable(false);
+            Tint(buyButton, colors->lockedButtonColor);
+            if (currencyIcon) currencyIcon->GetGameObject().SetActive(false);
+            if (costText) costText->GetGameObject().SetActive(false);
+            if (lockIcon) lockIcon->SetActive(true);
+            break;
+    }
+}
+
+void ShopItem::OnBuyClicked() {
+    if (!GridController::Instance()->HasFreeSlot()) {
+        Notifications::Instance()->ShowMessage(LocalizationBase::GetText(texts::ThereAreNoPlaces));
+        return;
+    }
+    switch (state) {
+        case ShopItemState::Premium:
+            BuyForPremium();
+            break;
+        case ShopItemState::FreeByAdvert:
+            BuyForAdvert();
+            break;
+        case ShopItemState::Money:
+            BuyForMoney();
+            break;
+        case ShopItemState::Locked:
+        case ShopItemState::Next:
+            break;
+    }
+    ShopController::Instance()->RefreshBuyButtons();
+}
+
+void ShopItem::BuyForPremium() {
+    DonateManager* donate = DonateManager::Instance();
+    if (donate->GetPremium() < PremiumCost(level)) return;
+    donate->SpendPremium(PremiumCost(level));
+    DeliverUnit();
+}
+
+void ShopItem::BuyForAdvert() {
+    AdsManager::ShowRewarded([row = engine::Ref<ShopItem>(this)] {
+        if (row) row->DeliverUnit();
+    });
+}
+
+// Spending redraws every row (and re-reads this price from the store) before the new price exists;
+// the stored price is always the undiscounted one.
+void ShopItem::BuyForMoney() {
+    const Number paid = price;
+    const Number cost = Discounted(paid);
+    CoinManager* coins = CoinManager::Instance();
+    if (!(coins->GetMoney() >= cost)) return;
+    coins->SpendMoney(cost);
+    price = paid + paid * static_cast<double>(PriceGrowth);
+    SaveManager::Save<double>(PriceKey(keys::CostShopItemMain, level), price.mainPart);
+    SaveManager::Save<int>(PriceKey(keys::CostShopItemPower, level), price.powerPart);
+    if (costText) costText->text = Discounted(price).ToString();
+    DeliverUnit();
+}
+
+void ShopItem::DeliverUnit() {
+    GridController* grid = GridController::Instance();
+    grid->EnqueueBoxes(std::make_shared<const BoxQueueElement>(level, grid->shopBoxSprite), 1);
+    SelectUnit* quickBuy = SelectUnit::Instance();
+    quickBuy->GetUnitBoughtEvent().Invoke();
+    quickBuy->RefreshSelectedPrice();
+}
+
+void ShopItem::SetExtraMarkerVisible(bool visible) {
+    if (extraMarker) extraMarker->SetActive(visible);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+#include "core/Number.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "shop/ShopItemState.h"
+
+namespace game {
+
+// One row of the unit shop: shows a unit level and sells it the way its state says.
+class ShopItem : public engine::Component {
+public:
+    static inline const char* const IconName = "Icon";
+    static inline const char* const SpecBackgroundName = "SpecBackground";
+    static inline const char* const SpeedBarPath = "TextSpeed/BarBackground/Bar";
+    static inline const char* const ProfitBarPath = "TextProfit/BarBackground/Bar";
+    static inline const char* const BuyButtonName = "ButtonBuy";
+    static inline const char* const CostTextName = "CostText";
+    static inline const char* const CurrencyIconName = "IconCurrency";
+    static inline const char* const LockIconName = "IconLock";
+    static inline const char* const DiscountBadgeName = "DiscontBackground";
+    static inline const char* const DiscountTextName = "Text";
+    // A premium row costs this many premium per unit level.
+    static constexpr int PremiumPerLevel = 2;
+
+    int level = 0;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> levelText;
+    Number price;
+    engine::Ref<engine::Image> speedBar;
+    engine::Ref<engine::Image> profitBar;
+    engine::Ref<engine::Button> buyButton;
+    engine::Ref<engine::Text> costText;
+    engine::Ref<engine::Image> currencyIcon;
+    engine::Ref<engine::GameObject> lockIcon;
+    ShopItemState state = ShopItemState::Locked;
+    // Designer-set marker that SetExtraMarkerVisible toggles.
+    engine::Ref<engine::GameObject> extraMarker;
+
+    void SetState(ShopItemState value);
+    ShopItemState GetState() const { return state; }
+    int GetLevel() const { return level; }
+    void SetLevel(int value) { level = value; }
+    void OnBuyClicked();
+    void DeliverUnit();
+    void BindView();
+    void SetExtraMarkerVisible(bool visible);
+
+    // The row's undiscounted current price: the stored one after a first money purchase, else the
+    // unit table's base price.
+    static Number CurrentPrice(int level);
+    // What the player pays for a price once the stored discount applies.
+    static Number Discounted(const Number& price);
+    static int PremiumCost(int level) { return PremiumPerLevel * level; }
+
+private:
+    void DrawBars();
+    void DrawByState();
+    void BuyForMoney();
+    void BuyForPremium();
+    void BuyForAdvert();
+};
+
+}  // namespace game

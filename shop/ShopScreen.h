@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace game {
+
+// The shop's window object: tells the shop each time the window is shown.
+class ShopScreen : public engine::Component {
+public:
+    void OnEnable() override;
+};
+
+}  // namespace game

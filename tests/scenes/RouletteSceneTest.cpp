@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boosters/ScreenRoulette.h"
+#include "core/LocalizationBase.h"
+#include "core/SaveKeys.h"
+#include "core/TextKeys.h"
+#include "engine/Canvas.h"
+#include "engine/Screen.h"
+#include "scenes/GameData.h"
+#include "tests/scenes/GameFixture.h"
+
+namespace {
+using game::ScreenRoulette;
+
+constexpr double LongestSpinSeconds = 8;
+constexpr int DragSteps = 8;
+// The popup grows from nothing; it takes taps once it has.
+constexpr double PopupSeconds = 0.5;
+
+// The game scene with a bronze wheel built, once its loading overlay has gone.
+class RouletteInGame : public scenetest::GameFixture {
+protected:
+    void SetUp() override {
+        Store().SetInt(std::string(game::StoreKeyPrefix) + game::keys::BuildRouletteLevel, 1);
+        Open(game::GameSceneName);
+        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
+        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
+        ASSERT_NE(Find("RouletteWindow"), nullptr);
+        screen = Find("RouletteWindow")->GetComponent<ScreenRoulette>();
+    }
+    engine::Vec2 Centre(engine::GameObject* o) {
+        return o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
+    }
+    // Drags the lever's knob from where it rests down by the given share of the screen's height.
+    void DragLever(float down) {
+        engine::GameObject* knob = Find("RouletteWindow")->Find("Lever/Handle Slide Area/Handle");
+        ASSERT_NE(knob, nullptr);
+        engine::Vec2 at = Centre(knob);
+        engine.GetInput().PointerDown(1, at);
+        Step();
+        for (int i = 0; i < DragSteps; ++i) {
+            at.y -= down * engine::Screen::Height / DragSteps;
+            engine.GetInput().PointerMove(1, at);
+            Step();
+        }
+        engine.GetInput().PointerUp(1, at);
+        Step();
+    }
+    int Stored() {
+        return Store().GetInt(std::string(game::StoreKeyPrefix) + game::keys::RouletteCountAttempts, -1);
+    }
+
+    ScreenRoulette* screen = nullptr;
+};
+
+TEST_F(RouletteInGame, TheWheelTabOpensTheWindowAndAPulledLeverSpinsAndPays) {
+    auto* canvas = screen->GetGameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->IsEnabled());
+    Tap("Tab0");
+    ASSERT_TRUE(canvas->IsEnabled());
+    EXPECT_EQ(screen->attemptsText->text, game::LocalizationBase::GetText(game::texts::AttemptsLeft) + "1");
+    DragLever(0.3f);
+    EXPECT_TRUE(screen->spinning);
+    EXPECT_EQ(Stored(), 0);
+    for (int frame = 0; screen->spinning && frame < LongestSpinSeconds / Frame; ++frame) Step();
+    ASSERT_FALSE(screen->spinning);
+    engine::GameObject* popup = Find("RewardPopup");
+    ASSERT_NE(popup, nullptr);
+    const int sector = ScreenRoulette::SectorAt(screen->wheel->GetTransform().LocalEulerAngles().z);
+    const game::WheelPrize prize = screen->prizeTables[0][static_cast<size_t>(sector)];
+    const char* const descriptions[] = {game::texts::GoldenBoxes, game::texts::Money, game::texts::Diamond,
+                                        game::texts::IncomeBoost, game::texts::SpeedBoost};
+    EXPECT_EQ(popup->Find(ScreenRoulette::PopupDescriptionName)->GetComponent<engine::Text>()->text,
+              game::LocalizationBase::GetText(descriptions[static_cast<int>(prize.kind)]));
+    EXPECT_FALSE(screen->lever->IsInteractable());
+    Step(static_cast<int>(PopupSeconds / Frame));
+    const engine::Vec2 ok = Centre(popup->Find("Ok"));
+    engine.GetInput().PointerDown(1, ok);
+    engine.GetInput().PointerUp(1, ok);
+    Step();
+    EXPECT_FALSE(popup->ActiveSelf());
+}
+
+}  // namespace

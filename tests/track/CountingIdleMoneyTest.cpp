@@ -1,0 +1,284 @@
+#include "track/CountingIdleMoney.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "boosters/BoosterController.h"
+#include "buildings/BuildStorage.h"
+#include "core/ColorsKit.h"
+#include "core/SaveKeys.h"
+#include "core/SaveManager.h"
+#include "engine/DesktopAdverts.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "services/AdmobBackground.h"
+#include "services/AdsManager.h"
+#include "shop/DonateManager.h"
+#include "tests/engine/EngineFixture.h"
+#include "track/CoinManager.h"
+#include "track/CountingIdleMoneyView.h"
+#include "track/StartController.h"
+
+namespace {
+using engine::DateTime;
+using game::CountingIdleMoney;
+using game::Number;
+
+constexpr const char* Prefix = "T.";
+constexpr int CapHours = 1;
+constexpr double Rate = 10;
+const std::string StampKey = std::string(Prefix) + game::keys::TimeLastVisitPlace + "0";
+
+// The income's neighbours with one unit on the track earning 10 a second, a storage that keeps one
+// hour, and the offer's three buttons. Every offer and close of the panel goes into the journal.
+class CountingIdleMoneyTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        Store().SetInt(std::string(Prefix) + game::keys::BuildStorageLevel, storageLevel);
+        Store().SetInt(std::string(Prefix) + game::keys::PlayerDonate, premium);
+        Service().settings = {0, advertsLoad, 0};
+        Load([this](engine::Scene& s) { Build(s); });
+        money->panelShown.AddListener([this](bool shown) { journal.push_back(shown ? "open" : "close"); });
+        Step(2);
+    }
+
+    void Build(engine::Scene& s) {
+        s.CreateObject("SaveManager")->AddComponent<game::SaveManager>()->keyPrefix = Prefix;
+        s.CreateObject("AdmobBackground")->AddComponent<game::AdmobBackground>()->adUnitIdRewarded = "video";
+        s.CreateObject("AdsManager")->AddComponent<game::AdsManager>();
+        auto* track = s.CreateObject("Track")->AddComponent<game::StartController>();
+        if (unitOnTrack) track->trackUnits.emplace_back(s.CreateObject("Unit"));
+        track->totalIncome = Number(Rate, 0);
+        auto* storage = s.CreateObject("Storage")->AddComponent<game::BuildStorage>();
+        storage->offlineHoursByLevel = {0, CapHours};
+        auto* colors = s.CreateObject("Colors")->AddComponent<game::ColorsKit>();
+        colors->adButtonColor = AdColor;
+        colors->premiumButtonColor = PremiumColor;
+        colors->disabledButtonColor = DisabledColor;
+        money = s.CreateObject("CountingIdleMoney")->AddComponent<CountingIdleMoney>();
+        money->collectButton = Button(s, "Collect");
+        money->collectDoubleButton = Button(s, "Double");
+        money->collectTripleButton = Button(s, "Triple");
+        s.CreateObject("View")->AddComponent<game::CountingIdleMoneyView>();
+    }
+    static engine::Button* Button(engine::Scene& s, const char* name) {
+        engine::GameObject* o = s.CreateObject(name);
+        o->AddComponent<engine::Image>();
+        return o->AddComponent<engine::Button>();
+    }
+
+    engine::HeadlessClock& Clock() {
+        return static_cast<engine::HeadlessClock&>(*engine.GetPlatform().clock);
+    }
+    engine::DesktopAdverts& Service() {
+        return static_cast<engine::DesktopAdverts&>(*engine.GetPlatform().adverts);
+    }
+    DateTime Now() { return Clock().Now(); }
+    Number Money() { return game::CoinManager::Instance()->money; }
+    game::BoosterController& Boosters() { return *game::BoosterController::Instance(); }
+    // Leaves the game in the background for the given seconds and comes back.
+    void AwayInBackground(double seconds) {
+        engine.Pause(true);
+        Clock().Advance(seconds);
+        engine.Pause(false);
+    }
+    static engine::Color TintOf(const engine::Ref<engine::Button>& b) {
+        return b->GetComponent<engine::Image>()->color;
+    }
+
+    static constexpr engine::Color AdColor{1, 0.5f, 0, 1};
+    static constexpr engine::Color PremiumColor{0.7f, 0.3f, 1, 1};
+    static constexpr engine::Color DisabledColor{0.8f, 0.8f, 0.8f, 1};
+
+    int storageLevel = 1;
+    int premium = 7;
+    bool advertsLoad = true;
+    bool unitOnTrack = true;
+    engine::LogCapture log;
+    CountingIdleMoney* money = nullptr;
+};
+
+// The income of the time away, with and without the boosters' windows around it.
+TEST_F(CountingIdleMoneyTest, IncomeCountsTheCappedTimeAndTheBoostWindows) {
+    struct Case {
+        const char* name;
+        double away;
+        // Seconds from leaving to the income boost's end; 0 leaves it idle since the start.
+        double coinBoostEnd;
+        double speedBoostEnd;
+        float permanentScale;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"short absence", 100, 0, 0, 0, 1000},
+        {"capped by the storage", 5000, 0, 0, 0, 36000},
+        {"income boost still running", 5000, 1e6, 0, 0, 180000},
+        {"income boost ended while away", 5000, 1000, 0, 0, 76000},
+        {"income boost ended before leaving", 5000, -10, 0, 0, 36000},
+        {"speed boost still running", 5000, 0, 1e6, 0, 72000},
+        {"permanent boost is not capped", 5000, 0, 0, 0.5f, 61000},
+    };
+    money->SetIncomeRate(Number(Rate, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateTime last = Now().AddSeconds(-c.away);
+        Boosters().coinBoost.endTime =
+            c.coinBoostEnd ? last.AddSeconds(c.coinBoostEnd) : DateTime::MinValue();
+        Boosters().speedBoost.endTime =
+            c.speedBoostEnd ? last.AddSeconds(c.speedBoostEnd) : DateTime::MinValue();
+        Boosters().endlessCoinBoost.multiplier = c.permanentScale;
+        money->ComputeIdleIncome(last);
+        EXPECT_EQ(money->pendingIncome, Number(c.expected, 0)) << money->pendingIncome;
+        money->Collect();
+    }
+}
+
+TEST_F(CountingIdleMoneyTest, ComingBackFromTheBackgroundOffersTheIncomeAndCollectTakesItOnce) {
+    const Number before = Money();
+    AwayInBackground(100);
+    EXPECT_EQ(journal, (enginetest::Journal{"open"}));
+    EXPECT_EQ(money->GetIncomeRate(), Number(Rate, 0));
+    money->collectButton->onClick.Invoke();
+    money->collectButton->onClick.Invoke();
+    EXPECT_EQ(Money(), before + Number(1000, 0));
+    EXPECT_EQ(journal.back(), "close");
+}
+
+TEST_F(CountingIdleMoneyTest, LeavingAgainBeforeCollectingAddsToTheOpenOffer) {
+    AwayInBackground(100);
+    AwayInBackground(50);
+    EXPECT_EQ(journal, (enginetest::Journal{"open"}));
+    EXPECT_EQ(money->pendingIncome, Number(1500, 0));
+}
+
+TEST_F(CountingIdleMoneyTest, DoubleGrantsOnlyWithTheRewardAndTheAdvertTripIsNoAbsence) {
+    AwayInBackground(100);
+    ASSERT_TRUE(money->collectDoubleButton->IsInteractable());
+    const Number before = Money();
+    money->collectDoubleButton->onClick.Invoke();
+    EXPECT_EQ(journal.back(), "close");
+    EXPECT_EQ(Money(), before);
+    Service().FinishShowing();
+    Step(2);
+    EXPECT_EQ(Money(), before + Number(2000, 0));
+
+    const std::string stamp = Store().GetString(StampKey, "");
+    journal.clear();
+    AwayInBackground(600);
+    EXPECT_EQ(Store().GetString(StampKey, ""), stamp);
+    EXPECT_TRUE(journal.empty());
+    AwayInBackground(100);
+    EXPECT_EQ(journal, (enginetest::Journal{"open"}));
+}
+
+TEST_F(CountingIdleMoneyTest, TripleSpendsFivePremiumForThreeTimesTheIncome) {
+    AwayInBackground(100);
+    const Number before = Money();
+    money->collectTripleButton->onClick.Invoke();
+    EXPECT_EQ(game::DonateManager::Instance()->premium, premium - CountingIdleMoney::TriplePrice);
+    EXPECT_EQ(Money(), before + Number(3000, 0));
+    EXPECT_EQ(journal.back(), "close");
+}
+
+TEST_F(CountingIdleMoneyTest, QuittingStampsTheLocalTime) {
+    engine.Quit();
+    EXPECT_EQ(Store().GetString(StampKey, ""), Now().ToString());
+}
+
+TEST_F(CountingIdleMoneyTest, OffersAreTintedAndUsableByWhatThePlayerCanDo) {
+    Step();
+    EXPECT_EQ(TintOf(money->collectDoubleButton), AdColor);
+    EXPECT_EQ(TintOf(money->collectTripleButton), PremiumColor);
+    EXPECT_TRUE(money->collectTripleButton->IsInteractable());
+    game::DonateManager::Instance()->SpendPremium(premium - CountingIdleMoney::TriplePrice + 1);
+    Service().settings.loadsSucceed = false;
+    game::AdsManager::ShowRewarded([] {});
+    Step();
+    EXPECT_EQ(TintOf(money->collectTripleButton), DisabledColor);
+    EXPECT_FALSE(money->collectTripleButton->IsInteractable());
+    EXPECT_EQ(TintOf(money->collectDoubleButton), DisabledColor);
+    EXPECT_FALSE(money->collectDoubleButton->IsInteractable());
+}
+
+// Stamps that say nothing trustworthy about the absence.
+TEST_F(CountingIdleMoneyTest, AStampTheClockCannotAccountForOffersNothing) {
+    struct Case {
+        const char* name;
+        std::string stamp;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"clock set back", Now().AddSeconds(3600).ToString(), "clock is behind"},
+        {"not a date", "yesterday", "can't be read"},
+        {"another form", "2026-06-15 11:00:00", "can't be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().SetString(StampKey, c.stamp);
+        money->ShowIdleIncome();
+        EXPECT_TRUE(journal.empty());
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
+}
+
+TEST_F(CountingIdleMoneyTest, BackWithinASecondIsNoOffer) {
+    AwayInBackground(0.5);
+    EXPECT_TRUE(journal.empty());
+}
+
+// An absence longer than an int of seconds still gives the capped income and a finite bonus.
+TEST_F(CountingIdleMoneyTest, AnAbsenceOfCenturiesStaysWithinTheCountableSeconds) {
+    constexpr int Longest = std::numeric_limits<int>::max();
+    Boosters().endlessCoinBoost.multiplier = 0.5f;
+    money->SetIncomeRate(Number(Rate, 0));
+    money->ComputeIdleIncome(DateTime::MinValue());
+    const Number bonus = static_cast<double>(Longest) * Number(Rate * 0.5, 0);
+    const Number expected = Number(36000, 0) + bonus;
+    // The bonus is eleven digits of double arithmetic: equal to the last unit.
+    EXPECT_TRUE(money->pendingIncome > expected - Number(1, 0) &&
+                money->pendingIncome < expected + Number(1, 0))
+        << money->pendingIncome;
+}
+
+TEST(WholeSecondsBetween, TruncatesTowardZeroAndHoldsToAnInt) {
+    const DateTime t = *DateTime::FromParts(2026, 6, 15, 12);
+    EXPECT_EQ(CountingIdleMoney::WholeSecondsBetween(t, t.AddSeconds(1.9)), 1);
+    EXPECT_EQ(CountingIdleMoney::WholeSecondsBetween(t, t.AddSeconds(-1.9)), -1);
+    EXPECT_EQ(CountingIdleMoney::WholeSecondsBetween(DateTime::MinValue(), t),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(CountingIdleMoney::WholeSecondsBetween(t, DateTime::MinValue()),
+              std::numeric_limits<int>::min());
+}
+
+// The storage not built, no unit driving, or a first run with no stamp: nothing to offer.
+struct Gate {
+    const char* name;
+    int storageLevel;
+    bool unitOnTrack;
+    bool stamped;
+};
+class CountingIdleMoneyGate : public CountingIdleMoneyTest, public ::testing::WithParamInterface<Gate> {
+protected:
+    void SetUp() override {
+        storageLevel = GetParam().storageLevel;
+        unitOnTrack = GetParam().unitOnTrack;
+        CountingIdleMoneyTest::SetUp();
+    }
+};
+
+TEST_P(CountingIdleMoneyGate, NoPanel) {
+    if (GetParam().stamped) Store().SetString(StampKey, Now().AddSeconds(-100).ToString());
+    money->ShowIdleIncome();
+    Step(60);
+    EXPECT_TRUE(journal.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Table, CountingIdleMoneyGate,
+                         ::testing::Values(Gate{"StorageNotBuilt", 0, true, true},
+                                           Gate{"NoUnitOnTrack", 1, false, true},
+                                           Gate{"FirstRun", 1, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

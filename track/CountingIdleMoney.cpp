@@ -1,0 +1,209 @@
+#include "track/CountingIdleMoney.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "boosters/BoosterController.h"
+#include "buildings/BuildStorage.h"
+#include "core/Instruments.h"
+#include "core/SaveKeys.h"
+#include "core/SaveManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "services/AdsManager.h"
+#include "shop/DonateManager.h"
+#include "track/CoinManager.h"
+#include "track/StartController.h"
+
+namespace game {
+namespace {
+constexpr const char* UnreadableStampMessage =
+    "Offline income skipped: the stored leaving time can't be read: ";
+constexpr const char* FutureStampMessage =
+    "Offline income skipped: the clock is behind the stored leaving time ";
+
+engine::DateTime Now() {
+    return engine::Engine::Current().GetPlatform().clock->Now();
+}
+
+// (W × r × f) − (W × r): what a factor f adds on top of the plain rate over W seconds.
+Number Extra(int seconds, const Number& rate, float factor) {
+    const Number plain = static_cast<double>(seconds) * rate;
+    return plain * static_cast<double>(factor) - plain;
+}
+
+// A boost that ended while away counts up to its end, uncapped; one still running counts the idle
+// time within the storage cap.
+int BoostWindow(const BoostState& boost, engine::DateTime last, engine::DateTime now, int idle, int cap) {
+    const engine::DateTime end = boost.endTime;
+    if (end > now) return idle <= cap ? idle : cap;
+    if (end > last) return CountingIdleMoney::WholeSecondsBetween(last, end);
+    return 0;
+}
+
+Number BoostBonus(const Number& rate, engine::DateTime last, engine::DateTime now, int cap) {
+    const int idle = CountingIdleMoney::WholeSecondsBetween(last, now);
+    const BoosterController& boosters = *BoosterController::Instance();
+    Number bonus(0, 0);
+    bonus +=
+        Extra(BoostWindow(boosters.speedBoost, last, now, idle, cap), rate, boosters.speedBoostMultiplier);
+    bonus += Extra(BoostWindow(boosters.coinBoost, last, now, idle, cap), rate, boosters.coinBoostMultiplier);
+    bonus += Extra(idle, rate, boosters.endlessCoinBoost.multiplier + 1);
+    return bonus;
+}
+}  // namespace
+
+int CountingIdleMoney::WholeSecondsBetween(engine::DateTime from, engine::DateTime to) {
+    constexpr double Largest = std::numeric_limits<int>::max();
+    constexpr double Smallest = std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(std::clamp(to.SecondsSince(from), Smallest, Largest)));
+}
+
+std::string CountingIdleMoney::VisitKey() const {
+    return keys::TimeLastVisitPlace + std::to_string(placeId);
+}
+
+bool CountingIdleMoney::TrackIsEmpty() {
+    return StartController::Instance()->trackUnits.empty();
+}
+
+int CountingIdleMoney::CapSeconds() const {
+    const BuildStorage* storage = BuildStorage::Instance();
+    return storage ? storage->GetOfflineCapSeconds() : 0;
+}
+
+void CountingIdleMoney::Start() {
+    if (collectButton) collectButton->onClick.AddListener(*this, [this] { Collect(); });
+    if (collectDoubleButton)
+        collectDoubleButton->onClick.AddListener(*this, [this] { OnCollectDoubleClicked(); });
+    if (collectTripleButton)
+        collectTripleButton->onClick.AddListener(*this, [this] { OnCollectTripleClicked(); });
+    engine::Ref<CountingIdleMoney> self(this);
+    Instruments::CallAfter(
+        [self] {
+            if (self) self->CheckAfterStart();
+        },
+        CheckDelay);
+}
+
+// Leaving for the advert or after the premium offer is no absence: it neither stamps nor offers.
+void CountingIdleMoney::OnApplicationPause(bool paused) {
+    if (leavingForOffer) {
+        if (!paused) leavingForOffer = false;
+        return;
+    }
+    if (paused)
+        SaveVisitTime();
+    else
+        ShowIdleIncome();
+}
+
+void CountingIdleMoney::OnApplicationQuit() {
+    SaveVisitTime();
+}
+
+void CountingIdleMoney::CheckAfterStart() {
+    if (!TrackIsEmpty()) ShowIdleIncome();
+}
+
+// A stamp the clock has not reached yet (the clock was set back) or that can't be read earns nothing:
+// there is no way to know how long the player was away.
+void CountingIdleMoney::ShowIdleIncome() {
+    if (SaveManager::GetInt(keys::BuildStorageLevel, 0) == 0) return;
+    if (TrackIsEmpty()) return;
+    if (!SaveManager::HasKey(VisitKey())) return;
+    if (collectDoubleButton) collectDoubleButton->SetInteractable(AdsManager::IsRewardedReady());
+    RefreshIncomeRate();
+    const engine::DateTime now = Now();
+    const std::string stamp = SaveManager::GetString(VisitKey(), now.ToString());
+    const std::optional<engine::DateTime> last = engine::DateTime::Parse(stamp);
+    if (!last) {
+        engine::Log::Warning(UnreadableStampMessage + stamp);
+        return;
+    }
+    if (*last > now) {
+        engine::Log::Warning(FutureStampMessage + stamp);
+        return;
+    }
+    ComputeIdleIncome(*last);
+}
+
+// Nothing earned (back within a second, or no rate) is not offered: a window of zero only costs a tap.
+// An offer still open when the player left again grows by the new absence instead of being replaced.
+void CountingIdleMoney::ComputeIdleIncome(engine::DateTime last) {
+    const engine::DateTime now = Now();
+    const int cap = CapSeconds();
+    const int idle = std::max(WholeSecondsBetween(last, now), 0);
+    const Number base = static_cast<double>(std::min(cap, idle)) * incomeRate;
+    const Number earned = base + BoostBonus(incomeRate, last, now, cap);
+    if (!(earned > Number(0, 0))) return;
+    pendingIncome = offerOpen ? pendingIncome + earned : earned;
+    idleIncomeComputed.Invoke(pendingIncome);
+    if (offerOpen) return;
+    offerOpen = true;
+    panelShown.Invoke(true);
+}
+
+Number CountingIdleMoney::ComputeBoostBonus(engine::DateTime last) const {
+    return BoostBonus(incomeRate, last, Now(), CapSeconds());
+}
+
+void CountingIdleMoney::RefreshIncomeRate() {
+    SetIncomeRate(TrackIsEmpty() ? Number(0, 0) : StartController::Instance()->totalIncome);
+}
+
+void CountingIdleMoney::SetIncomeRate(const Number& rate) {
+    incomeRate = rate;
+    incomeRateChanged.Invoke(incomeRate);
+}
+
+void CountingIdleMoney::SaveVisitTime() {
+    SaveManager::Save(VisitKey(), Now().ToString());
+}
+
+// Each offer is taken once, however often its buttons are pressed while the window closes.
+void CountingIdleMoney::ClosePanel() {
+    offerOpen = false;
+    panelShown.Invoke(false);
+}
+
+void CountingIdleMoney::Collect() {
+    if (!offerOpen) return;
+    CoinManager::Instance()->AddMoney(pendingIncome, true);
+    ClosePanel();
+}
+
+void CountingIdleMoney::OnCollectDoubleClicked() {
+    if (!offerOpen) return;
+    leavingForOffer = true;
+    CollectDoubleByAdvert();
+}
+
+void CountingIdleMoney::CollectDoubleByAdvert() {
+    engine::Ref<CountingIdleMoney> self(this);
+    AdsManager::ShowRewarded([self] {
+        if (self) self->OnDoubleRewardEarned();
+    });
+    ClosePanel();
+}
+
+void CountingIdleMoney::OnDoubleRewardEarned() {
+    CoinManager::Instance()->AddMoney(pendingIncome * DoubleFactor, true);
+}
+
+void CountingIdleMoney::OnCollectTripleClicked() {
+    if (!offerOpen) return;
+    leavingForOffer = true;
+    CollectTriple();
+}
+
+void CountingIdleMoney::CollectTriple() {
+    DonateManager::Instance()->SpendPremium(TriplePrice);
+    CoinManager::Instance()->AddMoney(pendingIncome * TripleFactor, true);
+    ClosePanel();
+}
+
+}  // namespace game
