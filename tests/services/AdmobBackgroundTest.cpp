@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,28 +82,28 @@ TEST_F(AdmobBackgroundTest, LoadsThatKeepFailingAreAskedForOnceASecond) {
 TEST_F(AdmobBackgroundTest, AShownAdvertIsAskedForAgainWithinASecond) {
     struct Case {
         const char* name;
-        void (AdmobBackground::*show)();
-        bool (AdmobBackground::*loaded)() const;
+        std::function<void()> show;
+        std::function<bool()> loaded;
         const char* load;
     };
     const Case cases[] = {
-        {"rewarded", &AdmobBackground::ShowRewardedVideo, &AdmobBackground::IsRewardedVideoLoaded,
-         "load rewarded video"},
-        {"interstitial", &AdmobBackground::ShowInterstitialAd, &AdmobBackground::IsInterstitialLoaded,
-         "load interstitial"},
+        {"rewarded", [this] { client->ShowRewardedVideo(); },
+         [this] { return client->IsRewardedVideoLoaded(); }, "load rewarded video"},
+        {"interstitial", [this] { client->ShowInterstitialAd(); },
+         [this] { return client->IsInterstitialLoaded(); }, "load interstitial"},
     };
     Service().settings.loadsSucceed = true;
     Start();
     Step();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE((client->*c.loaded)());
+        ASSERT_TRUE(c.loaded());
         const size_t before = Calls(c.load);
-        (client->*c.show)();
+        c.show();
         Service().FinishShowing();
         Step(FramesPerSecond + 1);
         EXPECT_EQ(Calls(c.load), before + 1);
-        EXPECT_TRUE((client->*c.loaded)());
+        EXPECT_TRUE(c.loaded());
     }
 }
 
