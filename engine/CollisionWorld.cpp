@@ -35,8 +35,10 @@ void CollisionWorld::Tell(const SphereCollider& self, const SphereCollider& othe
 
 void CollisionWorld::FixedUpdate() {
     std::vector<SphereCollider*> bodies;
-    for (SphereCollider* c : Engine::Current().FindObjectsOfType<SphereCollider>())
-        if (c->IsActiveAndEnabled()) bodies.push_back(c);
+    auto& enabled = SphereCollider::Enabled();
+    std::erase_if(enabled, [](const Ref<SphereCollider>& r) { return !r; });
+    for (const Ref<SphereCollider>& c : enabled)
+        if (c->IsActiveAndEnabled()) bodies.push_back(c.Get());
     std::vector<Pair> now;
     std::vector<std::pair<SphereCollider*, SphereCollider*>> began;
     for (size_t i = 0; i < bodies.size(); ++i)

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -11,6 +14,13 @@ public:
     Vec3 center{};
 
     Vec3 WorldCenter() const;
+
+    // The enabled balls, in the order they were enabled: the collision world reads these every fixed
+    // step instead of searching the scenes.
+    static std::vector<Ref<SphereCollider>>& Enabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine
