@@ -10,13 +10,6 @@ constexpr const char* HoursField = "countHours";
 constexpr const char* CostField = "cost";
 constexpr const char* CaptionField = "caption";
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 int Positive(const engine::DataEntry& offer, const char* field) {
     const int value = offer.Int(field);
     if (value <= 0) offer.Field(field).Fail(std::string(field) + " must be at least 1");
@@ -40,14 +33,14 @@ MoneyOffersConfig MoneyOffersConfig::Load(const std::string& dataFolder,
 MoneyOffersConfig MoneyOffersConfig::Read(const engine::DataFile& file,
                                           const std::vector<LocElement>& texts) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {OffersField});
+    root.RefuseUnknownFields({OffersField});
     const std::vector<engine::DataEntry> entries = root.Items(OffersField);
     if (entries.empty()) root.Field(OffersField).Fail("the screen needs at least one offer");
     if (entries.size() > MaxOffers)
         root.Field(OffersField).Fail("the screen has room for " + std::to_string(MaxOffers) + " offers");
     MoneyOffersConfig c;
     for (const engine::DataEntry& entry : entries) {
-        RefuseUnknownFields(entry, {HoursField, CostField, CaptionField});
+        entry.RefuseUnknownFields({HoursField, CostField, CaptionField});
         c.offers.push_back({Positive(entry, HoursField), Positive(entry, CostField), Caption(entry, texts)});
     }
     return c;

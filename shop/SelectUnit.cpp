@@ -18,9 +18,6 @@
 
 namespace game {
 namespace {
-// Both panels raise a level's price by this single-precision factor after a money purchase.
-constexpr float PriceRise = 0.17f;
-
 std::shared_ptr<const engine::Sprite> IdleSprite(int level) {
     PanzerSkins* skins = PanzerSkins::Instance();
     return skins->IsLevel(level) ? skins->specifications[static_cast<size_t>(level)].spriteIdle1 : nullptr;
@@ -151,10 +148,7 @@ void SelectUnit::BuySelected() {
 // The stored price stays undiscounted and rises by the same rule as in the unit shop.
 void SelectUnit::BuyForMoney() {
     CoinManager::Instance()->SpendMoney(ShopItem::Discounted(price));
-    price = price + price * static_cast<double>(PriceRise);
-    const std::string level = std::to_string(selectedLevel);
-    SaveManager::Save(keys::CostShopItemMain + level, price.mainPart);
-    SaveManager::Save(keys::CostShopItemPower + level, price.powerPart);
+    price = ShopItem::RaiseAndStorePrice(selectedLevel, price);
     DeliverSelected();
 }
 

@@ -51,6 +51,13 @@ Number ShopItem::CurrentPrice(int level) {
     return Number(main, SaveManager::GetInt(PriceKey(keys::CostShopItemPower, level), 0));
 }
 
+Number ShopItem::RaiseAndStorePrice(int level, const Number& paid) {
+    const Number raised = paid + paid * static_cast<double>(PriceGrowth);
+    SaveManager::Save<double>(PriceKey(keys::CostShopItemMain, level), raised.mainPart);
+    SaveManager::Save<int>(PriceKey(keys::CostShopItemPower, level), raised.powerPart);
+    return raised;
+}
+
 Number ShopItem::Discounted(const Number& price) {
     const float factor = 1.0f - SaveManager::GetFloat(keys::Discont, 0);
     return price * static_cast<double>(factor);
@@ -168,9 +175,7 @@ void ShopItem::BuyForMoney() {
     CoinManager* coins = CoinManager::Instance();
     if (!(coins->GetMoney() >= cost)) return;
     coins->SpendMoney(cost);
-    price = paid + paid * static_cast<double>(PriceGrowth);
-    SaveManager::Save<double>(PriceKey(keys::CostShopItemMain, level), price.mainPart);
-    SaveManager::Save<int>(PriceKey(keys::CostShopItemPower, level), price.powerPart);
+    price = RaiseAndStorePrice(level, paid);
     if (costText) costText->text = Discounted(price).ToString();
     DeliverUnit();
 }

@@ -54,6 +54,9 @@ public:
     static Number CurrentPrice(int level);
     // What the player pays for a price once the stored discount applies.
     static Number Discounted(const Number& price);
+    // The level's next price after a money purchase at the given price, stored undiscounted for
+    // both selling panels.
+    static Number RaiseAndStorePrice(int level, const Number& paid);
     static int PremiumCost(int level) { return PremiumPerLevel * level; }
 
 private:
