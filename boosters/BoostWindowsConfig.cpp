@@ -11,12 +11,6 @@ constexpr const char* SpawnField = "goldBonusSpawnSeconds";
 // More often than this the bonus would hardly leave the screen.
 constexpr double MinSpawnSeconds = 10;
 
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 // A free boost would make the advert button pointless.
 int Price(const engine::DataEntry& root, const char* field) {
     const int price = root.Int(field);
@@ -31,7 +25,7 @@ BoostWindowsConfig BoostWindowsConfig::Load(const std::string& dataFolder) {
 
 BoostWindowsConfig BoostWindowsConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {SpeedCostField, GoldCostField, SpawnField});
+    root.RefuseUnknownFields({SpeedCostField, GoldCostField, SpawnField});
     BoostWindowsConfig c;
     c.speedBoostPremiumCost = Price(root, SpeedCostField);
     c.goldBonusPremiumCost = Price(root, GoldCostField);

@@ -23,13 +23,6 @@ const std::map<std::string, WheelPrizeKind> Kinds = {
     {"speedBoost", WheelPrizeKind::SpeedBoost},
 };
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 int Positive(const engine::DataEntry& entry, const char* field) {
     const int value = entry.Int(field);
     if (value <= 0) entry.Field(field).Fail(std::string(field) + " must be at least 1");
@@ -51,7 +44,7 @@ std::string Title(const engine::DataEntry& grade, const std::vector<LocElement>&
 }
 
 WheelPrize ReadPrize(const engine::DataEntry& entry) {
-    RefuseUnknownFields(entry, {KindField, AmountField});
+    entry.RefuseUnknownFields({KindField, AmountField});
     const std::string kind = entry.String(KindField);
     const auto found = Kinds.find(kind);
     if (found == Kinds.end())
@@ -61,7 +54,7 @@ WheelPrize ReadPrize(const engine::DataEntry& entry) {
 }
 
 WheelConfig::Grade ReadGrade(const engine::DataEntry& entry, const std::vector<LocElement>& texts) {
-    RefuseUnknownFields(entry, {TitleField, WheelField, DecorAField, DecorBField, PrizesField});
+    entry.RefuseUnknownFields({TitleField, WheelField, DecorAField, DecorBField, PrizesField});
     WheelConfig::Grade grade{Title(entry, texts), NonEmpty(entry, WheelField), NonEmpty(entry, DecorAField),
                              NonEmpty(entry, DecorBField)};
     const std::vector<engine::DataEntry> prizes = entry.Items(PrizesField);
@@ -79,7 +72,7 @@ WheelConfig WheelConfig::Load(const std::string& dataFolder, const std::vector<L
 
 WheelConfig WheelConfig::Read(const engine::DataFile& file, const std::vector<LocElement>& texts) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {SpinSpeedField, PremiumCostField, GradesField});
+    root.RefuseUnknownFields({SpinSpeedField, PremiumCostField, GradesField});
     WheelConfig c;
     c.spinSpeed = static_cast<float>(root.Double(SpinSpeedField));
     if (!(c.spinSpeed > 0)) root.Field(SpinSpeedField).Fail("spinSpeed must be above 0");

@@ -11,13 +11,6 @@ constexpr const char* TiersField = "tiers";
 constexpr const char* TargetField = "targetCount";
 constexpr const char* RewardField = "rewardDonate";
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 int AtLeast(const engine::DataEntry& entry, const char* field, int lowest) {
     const int value = entry.Int(field);
     if (value < lowest) entry.Field(field).Fail("must be at least " + std::to_string(lowest));
@@ -25,12 +18,12 @@ int AtLeast(const engine::DataEntry& entry, const char* field, int lowest) {
 }
 
 AchievementsReward ReadTier(const engine::DataEntry& entry) {
-    RefuseUnknownFields(entry, {TargetField, RewardField});
+    entry.RefuseUnknownFields({TargetField, RewardField});
     return {AtLeast(entry, TargetField, 1), AtLeast(entry, RewardField, 1)};
 }
 
 AchievementsConfig::Row ReadRow(const engine::DataEntry& entry, int unitCount) {
-    RefuseUnknownFields(entry, {IdField, LevelField, TiersField});
+    entry.RefuseUnknownFields({IdField, LevelField, TiersField});
     AchievementsConfig::Row row;
     row.achievementId = AtLeast(entry, IdField, 0);
     row.unitLevel = AtLeast(entry, LevelField, 0);
@@ -50,7 +43,7 @@ AchievementsConfig AchievementsConfig::Load(const std::string& dataFolder, int u
 
 AchievementsConfig AchievementsConfig::Read(const engine::DataFile& file, int unitCount) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {AchievementsField});
+    root.RefuseUnknownFields({AchievementsField});
     AchievementsConfig c;
     std::set<int> seenIds;
     for (const engine::DataEntry& entry : root.Items(AchievementsField)) {

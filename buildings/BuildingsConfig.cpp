@@ -31,13 +31,6 @@ constexpr std::array<Kind, 5> Kinds = {{
     {"mission", &BuildingsConfig::mission, false},
 }};
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
     std::string text = entry.String(field);
     if (text.empty()) entry.Field(field).Fail("can't be empty");
@@ -46,7 +39,7 @@ std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
 
 Number ReadPrice(const engine::DataEntry& entry) {
     const engine::DataEntry price = entry.Field(PriceField);
-    RefuseUnknownFields(price, {"mainPart", "powerPart"});
+    price.RefuseUnknownFields({"mainPart", "powerPart"});
     const double mainPart = price.Double("mainPart");
     const int powerPart = price.Int("powerPart");
     if (!std::isfinite(mainPart) || mainPart <= 0) price.Fail("a price must be above zero");
@@ -59,7 +52,7 @@ BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool 
     std::set<std::string> known{SpriteField, GivesField};
     if (!top) known.insert(PriceField);
     if (storage) known.insert(HoursField);
-    RefuseUnknownFields(entry, known);
+    entry.RefuseUnknownFields(known);
     BuildingsConfig::Level level;
     level.sprite = NonEmpty(entry, SpriteField);
     level.gives = NonEmpty(entry, GivesField);
@@ -72,7 +65,7 @@ BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool 
 }
 
 BuildingsConfig::Building ReadBuilding(const engine::DataEntry& entry, bool storage) {
-    RefuseUnknownFields(entry, {NameField, LevelsField});
+    entry.RefuseUnknownFields({NameField, LevelsField});
     BuildingsConfig::Building building;
     building.name = NonEmpty(entry, NameField);
     const std::vector<engine::DataEntry> levels = entry.Items(LevelsField);
@@ -84,7 +77,7 @@ BuildingsConfig::Building ReadBuilding(const engine::DataEntry& entry, bool stor
 }
 
 BuildingsConfig::Placeholder ReadPlaceholder(const engine::DataEntry& entry) {
-    RefuseUnknownFields(entry, {NameField, SpriteField, GivesField});
+    entry.RefuseUnknownFields({NameField, SpriteField, GivesField});
     return {NonEmpty(entry, NameField), NonEmpty(entry, SpriteField), NonEmpty(entry, GivesField)};
 }
 }  // namespace
@@ -97,7 +90,7 @@ BuildingsConfig BuildingsConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
     std::set<std::string> known{RatingField};
     for (const Kind& kind : Kinds) known.insert(kind.field);
-    RefuseUnknownFields(root, known);
+    root.RefuseUnknownFields(known);
     BuildingsConfig c;
     for (const Kind& kind : Kinds)
         c.*kind.member = ReadBuilding(root.Field(kind.field).Named(kind.field), kind.storesHours);

@@ -32,13 +32,6 @@ constexpr std::array<Word<MissionRewardKind>, 2> RewardKinds = {{
     {"premium", MissionRewardKind::Premium},
 }};
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
     std::string text = entry.String(field);
     if (text.empty()) entry.Field(field).Fail("can't be empty");
@@ -62,7 +55,7 @@ int AtLeast(const engine::DataEntry& entry, const char* field, int value, int lo
 }
 
 MissionsConfig::Mission ReadMission(const engine::DataEntry& entry) {
-    RefuseUnknownFields(entry, {KindField, KeyField, TitleField, TargetField, RewardKindField, AmountField});
+    entry.RefuseUnknownFields({KindField, KeyField, TitleField, TargetField, RewardKindField, AmountField});
     MissionsConfig::Mission m;
     m.kind = ReadWord(entry, KindField, Kinds);
     m.missionKey = NonEmpty(entry, KeyField);
@@ -82,7 +75,7 @@ MissionsConfig MissionsConfig::Load(const std::string& dataFolder) {
 
 MissionsConfig MissionsConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {MissionsField});
+    root.RefuseUnknownFields({MissionsField});
     const std::vector<engine::DataEntry> entries = root.Items(MissionsField);
     if (entries.size() < FewestMissions) root.Field(MissionsField).Fail("needs at least two missions");
     MissionsConfig c;

@@ -146,6 +146,12 @@ DataEntry DataEntry::Named(std::string newName) const {
     return named;
 }
 
+void DataEntry::RefuseUnknownFields(const std::set<std::string>& known) const {
+    if (!value->is_object()) Fail("must be an object");
+    for (const auto& [field, ignored] : value->items())
+        if (!known.count(field)) Fail("unknown field '" + field + "'");
+}
+
 void DataEntry::Fail(const std::string& fault) const {
     throw DataError(file->Name(), name.empty() ? path : name, fault);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     bool Bool(const std::string& field, bool fallback) const;
 
     const nlohmann::json& Json() const { return *value; }
+    // An object whose fields are all known: a misspelt field would otherwise be passed over in silence.
+    void RefuseUnknownFields(const std::set<std::string>& known) const;
     // Throws a DataError about this entry.
     [[noreturn]] void Fail(const std::string& fault) const;
 

@@ -61,13 +61,6 @@ constexpr std::array<LinkField, 2> PromptLinks = {{
 }};
 constexpr const char* LinkButtonEnabledField = "linkButtonEnabled";
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
-
 template <size_t N>
 std::set<std::string> NamesOf(const std::array<ColorField, N>& fields) {
     std::set<std::string> names;
@@ -100,7 +93,7 @@ template <size_t N>
 void ReadColorGroup(const engine::DataEntry& root, const char* group, const std::array<ColorField, N>& fields,
                     ColorsConfig& c) {
     engine::DataEntry entry = root.Field(group);
-    RefuseUnknownFields(entry, NamesOf(fields));
+    entry.RefuseUnknownFields(NamesOf(fields));
     for (const ColorField& f : fields) {
         std::string text = entry.String(f.name);
         if (!ParseColor(text, c.*f.member))
@@ -132,7 +125,7 @@ void ReadWebAddresses(const engine::DataEntry& root, const std::array<LinkField,
 
 ColorsConfig ReadColors(const engine::DataFile& file) {
     engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {"buttons", "settingsToggles"});
+    root.RefuseUnknownFields({"buttons", "settingsToggles"});
     ColorsConfig c;
     ReadColorGroup(root, "buttons", ButtonColors, c);
     ReadColorGroup(root, "settingsToggles", ToggleColors, c);
@@ -144,7 +137,7 @@ LinksConfig ReadLinks(const engine::DataFile& file) {
     std::set<std::string> known{LinkButtonEnabledField};
     for (const LinkField& f : Links) known.insert(f.name);
     for (const LinkField& f : PromptLinks) known.insert(f.name);
-    RefuseUnknownFields(root, known);
+    root.RefuseUnknownFields(known);
     LinksConfig c;
     ReadWebAddresses(root, Links, c);
     c.linkButtonEnabled = root.Bool(LinkButtonEnabledField);

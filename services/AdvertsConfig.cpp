@@ -8,12 +8,6 @@ namespace {
 // Shorter than this, interstitials would crowd out the game.
 constexpr double MinIntervalSeconds = 10;
 
-// A misspelt field would otherwise be passed over in silence.
-void RefuseUnknownFields(const engine::DataEntry& entry, const std::set<std::string>& known) {
-    if (!entry.Json().is_object()) entry.Fail("must be an object");
-    for (const auto& [field, value] : entry.Json().items())
-        if (!known.count(field)) entry.Fail("unknown field '" + field + "'");
-}
 }  // namespace
 
 AdvertsConfig AdvertsConfig::Load(const std::string& dataFolder) {
@@ -22,8 +16,8 @@ AdvertsConfig AdvertsConfig::Load(const std::string& dataFolder) {
 
 AdvertsConfig AdvertsConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
-    RefuseUnknownFields(root, {"appId", "adUnitIdInterstitial", "adUnitIdRewarded", "adUnitIdBanner",
-                               "showBanner", "panels", "interstitialIntervalSeconds"});
+    root.RefuseUnknownFields({"appId", "adUnitIdInterstitial", "adUnitIdRewarded", "adUnitIdBanner",
+                              "showBanner", "panels", "interstitialIntervalSeconds"});
     AdvertsConfig c;
     // Empty ids are allowed: the client reports each one when it starts.
     c.appId = root.String("appId");
@@ -32,7 +26,7 @@ AdvertsConfig AdvertsConfig::Read(const engine::DataFile& file) {
     c.adUnitIdBanner = root.String("adUnitIdBanner");
     c.showBanner = root.Bool("showBanner");
     const engine::DataEntry panels = root.Field("panels");
-    RefuseUnknownFields(panels, {"isShowPanelQuestion", "isShowPanelWatch", "isShowPanelReward"});
+    panels.RefuseUnknownFields({"isShowPanelQuestion", "isShowPanelWatch", "isShowPanelReward"});
     c.isShowPanelQuestion = panels.Bool("isShowPanelQuestion");
     c.isShowPanelWatch = panels.Bool("isShowPanelWatch");
     c.isShowPanelReward = panels.Bool("isShowPanelReward");
