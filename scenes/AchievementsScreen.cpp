@@ -9,7 +9,6 @@ namespace {
 // Above the missions screen it is opened from.
 constexpr int ScreenOrder = 11;
 
-constexpr ui::Rect Dim{0, 0, 1080, 1790};
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
 constexpr ui::Rect Title{100, 1580, 880, 100};
@@ -77,8 +76,7 @@ void AchievementRow(engine::GameObject* window, const AchievementsConfig::Row& d
 
 void Achievements(engine::Scene& scene, engine::Button& opener, const GameData& data) {
     engine::GameObject* root = ui::CanvasRoot(scene, "Achievements", ScreenOrder);
-    engine::GameObject* window = ui::FullScreen(root, "AchievementsWindow");
-    ui::Fill(window, "Overlay", Dim, ui::palette::Overlay);
+    engine::GameObject* window = ui::DimmedWindow(root, "AchievementsWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::achievements::Title);

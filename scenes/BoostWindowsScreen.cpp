@@ -59,8 +59,7 @@ void Buttons(engine::GameObject* content, ScreenSpeedBoost& screen, const GameDa
 void SpeedBoostWindow(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
                       const GameData& data) {
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "SpeedBoostCanvas", WindowsOrder), "SpeedBoostWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "SpeedBoostCanvas", WindowsOrder), "SpeedBoostWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     Frame(content);
     auto* screen = window->AddComponent<ScreenSpeedBoost>();

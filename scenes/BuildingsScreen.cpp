@@ -17,8 +17,7 @@ namespace {
 // A tab screen: above the game screen, below the navigation bar that switches it.
 constexpr int ScreenOrder = 8;
 
-// The large window of the style guide; the dim stops under the top bar so the money stays in view.
-constexpr ui::Rect Dim{0, 0, 1080, 1790};
+// The large window of the style guide.
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
 constexpr ui::Rect Title{100, 1580, 880, 100};
@@ -150,8 +149,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
 
 void Buildings(engine::Scene& scene, engine::GameObject*, const GameData& data) {
     engine::GameObject* root = ui::CanvasRoot(scene, "Buildings", ScreenOrder);
-    engine::GameObject* window = ui::FullScreen(root, "BuildingsWindow");
-    ui::Fill(window, "Overlay", Dim, ui::palette::Overlay);
+    engine::GameObject* window = ui::DimmedWindow(root, "BuildingsWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::buildings::Title);

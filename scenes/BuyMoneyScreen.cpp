@@ -55,8 +55,7 @@ OfferMoney Card(engine::GameObject* window, size_t index, const MoneyOffersConfi
 
 engine::GameObject* Window(engine::Scene& scene, size_t offerCount) {
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "BuyMoneyCanvas", WindowsOrder), "BuyMoneyWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "BuyMoneyCanvas", WindowsOrder), "BuyMoneyWindow");
     const float bottom = CardY(offerCount - 1) - PanelMargin;
     ui::Picture(window, "Panel", {PanelX, bottom, PanelWidth, PanelTop - bottom}, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);

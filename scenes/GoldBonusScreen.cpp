@@ -106,8 +106,7 @@ engine::GameObject* IncomeOffer(engine::GameObject* content) {
 
 ScreenGoldBoost* Window(engine::Scene& scene, const GameData& data) {
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "GoldBonusCanvas", WindowsOrder), "GoldBonusWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "GoldBonusCanvas", WindowsOrder), "GoldBonusWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     ui::Picture(content, "Ribbon", Ribbon, "ui/ribbon.svg");

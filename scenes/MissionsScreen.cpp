@@ -21,8 +21,7 @@ constexpr const char* AllDoneKey = "Missions.AllDone";
 constexpr const char* PremiumIcon = "ui/icon_gem.svg";
 constexpr const char* MoneyIcon = "ui/icon_coin.svg";
 
-// The large window of the style guide; the dim stops under the top bar so the money stays in view.
-constexpr ui::Rect Dim{0, 0, 1080, 1790};
+// The large window of the style guide.
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
 constexpr ui::Rect Title{100, 1580, 880, 100};
@@ -166,8 +165,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window, engi
 
 engine::Button& Missions(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
     engine::GameObject* root = ui::CanvasRoot(scene, "Missions", ScreenOrder);
-    engine::GameObject* window = ui::FullScreen(root, "MissionsWindow");
-    ui::Fill(window, "Overlay", Dim, ui::palette::Overlay);
+    engine::GameObject* window = ui::DimmedWindow(root, "MissionsWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::missions::Title);

@@ -89,8 +89,7 @@ void Header(engine::GameObject* content, ScreenNewLevel& screen) {
 void NewLevel(engine::Scene& scene, SecondaryWindows& shell) {
     auto* screen = scene.CreateObject("ScreenNewLevel")->AddComponent<ScreenNewLevel>();
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "NewLevelCanvas", RewardWindowsOrder), "NewLevelWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "NewLevelCanvas", RewardWindowsOrder), "NewLevelWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     Header(content, *screen);

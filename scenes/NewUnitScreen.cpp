@@ -114,8 +114,7 @@ engine::Image* BarRow(engine::GameObject* content, const char* name, const char*
 void NewUnit(engine::Scene& scene, SecondaryWindows& shell) {
     auto* screen = scene.CreateObject("ScreenNewUnit")->AddComponent<ScreenNewUnit>();
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "NewUnitCanvas", RewardWindowsOrder), "NewUnitWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "NewUnitCanvas", RewardWindowsOrder), "NewUnitWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     UnitRow(content, *screen);

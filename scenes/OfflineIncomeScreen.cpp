@@ -47,9 +47,8 @@ void Offers(engine::GameObject* content, CountingIdleMoney& money, const GameDat
 void OfflineIncome(engine::Scene& scene, SecondaryWindows& shell, const GameData& data) {
     auto* money = scene.CreateObject("CountingIdleMoney")->AddComponent<CountingIdleMoney>();
     money->placeId = data.offline.placeId;
-    engine::GameObject* window = ui::FullScreen(
+    engine::GameObject* window = ui::DimmedWindow(
         ui::CanvasRoot(scene, "OfflineIncomeCanvas", RewardWindowsOrder), "OfflineIncomeWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     ui::Picture(content, "Ribbon", Ribbon, "ui/ribbon.svg");

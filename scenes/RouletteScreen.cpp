@@ -23,8 +23,7 @@ constexpr const char* PrizeTitleKey = "Roulette.Prize";
 constexpr const char* OneSpinKey = "Roulette.OneSpin";
 constexpr const char* HintKey = "Roulette.Hint";
 
-// The large window of the style guide; the dim stops under the top bar so the money stays in view.
-constexpr ui::Rect Dim{0, 0, 1080, 1790};
+// The large window of the style guide.
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
 constexpr ui::Rect Title{100, 1580, 880, 100};
@@ -149,8 +148,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
 
 engine::Canvas& Roulette(engine::Scene& scene, engine::GameObject*, const GameData& data) {
     engine::GameObject* root = ui::CanvasRoot(scene, "Roulette", ScreenOrder);
-    engine::GameObject* window = ui::FullScreen(root, "RouletteWindow");
-    ui::Fill(window, "Overlay", Dim, ui::palette::Overlay);
+    engine::GameObject* window = ui::DimmedWindow(root, "RouletteWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     auto* screen = window->AddComponent<ScreenRoulette>();

@@ -58,8 +58,7 @@ engine::Button* ToggleRow(engine::GameObject* window, const Toggle& toggle, floa
 
 engine::GameObject* Window(engine::Scene& scene) {
     engine::GameObject* window =
-        ui::FullScreen(ui::CanvasRoot(scene, "Windows", WindowsOrder), "SettingsWindow");
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
+        ui::DimmedWindow(ui::CanvasRoot(scene, "Windows", WindowsOrder), "SettingsWindow");
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::settings::Title);

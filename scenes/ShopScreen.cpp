@@ -132,9 +132,8 @@ engine::Button* Tab(engine::GameObject* window, const std::string& name, ui::Rec
 }
 
 engine::GameObject* Window(engine::GameObject* root) {
-    engine::GameObject* window = ui::FullScreen(root, "ShopWindow");
+    engine::GameObject* window = ui::DimmedWindow(root, "ShopWindow");
     window->AddComponent<ShopScreen>();
-    ui::Fill(window, "Overlay", {0, 0, 1080, 1920}, ui::palette::Overlay);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::shop::Title);

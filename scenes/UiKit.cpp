@@ -70,6 +70,12 @@ engine::GameObject* FullScreen(engine::GameObject* parent, const std::string& na
     return o;
 }
 
+engine::GameObject* DimmedWindow(engine::GameObject* parent, const std::string& name, Rect dim) {
+    engine::GameObject* window = FullScreen(parent, name);
+    Fill(window, "Overlay", dim, palette::Overlay);
+    return window;
+}
+
 engine::Image* Picture(engine::GameObject* parent, const std::string& name, Rect r, const std::string& sprite,
                        engine::Color color) {
     auto* image = Node(parent, name, r)->AddComponent<engine::Image>();

@@ -38,6 +38,12 @@ engine::GameObject* CanvasRoot(engine::Scene& scene, const std::string& name, in
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name, Rect r);
 // An interface rectangle that fills its parent.
 engine::GameObject* FullScreen(engine::GameObject* parent, const std::string& name);
+// The whole reference screen, and the part of it under the top bar, which a tab screen dims so that
+// the money stays in view.
+inline constexpr Rect WholeScreen{0, 0, 1080, 1920};
+inline constexpr Rect BelowTopBar{0, 0, 1080, 1790};
+// A full-screen window whose "Overlay" dims what lies under the given rectangle.
+engine::GameObject* DimmedWindow(engine::GameObject* parent, const std::string& name, Rect dim = WholeScreen);
 // A sprite in the rectangle: 9-sliced when the sprite has a border in the style guide.
 engine::Image* Picture(engine::GameObject* parent, const std::string& name, Rect r, const std::string& sprite,
                        engine::Color color = engine::Color::White());
