@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <random>
 
 #include "engine/Vector.h"
 
@@ -19,7 +18,14 @@ public:
     static Vec3 InsideUnitSphere();
 
 private:
-    static std::mt19937& Generator();
+    // xorshift128: seeding is four multiplications, which matters where a seed is set per row
+    // drawn; a Mersenne twister reseeds 624 words.
+    struct State {
+        uint32_t x, y, z, w;
+        uint32_t Next();
+    };
+    static State& Generator();
+    static State Seeded(uint32_t seed);
 };
 
 }  // namespace engine
