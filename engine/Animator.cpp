@@ -143,11 +143,18 @@ void Animator::Enter(int state) {
     entered = true;
 }
 
+EnabledList<Animator>& Animator::Enabled() {
+    static EnabledList<Animator> enabled;
+    return enabled;
+}
+
 void Animator::OnEnable() {
+    Enabled().Add(this);
     if (!states.empty()) Enter(0);
 }
 
 void Animator::OnDisable() {
+    Enabled().Remove(this);
     triggers.clear();
 }
 
@@ -245,10 +252,8 @@ void Animator::AdvanceAll() {
     Engine& engine = Engine::Current();
     const auto& time = engine.GetTime();
     float unscaled = std::min(time.unscaledDeltaTime, engine.GetSettings().maximumDeltaTime);
-    std::vector<Ref<Animator>> all;
-    for (Animator* a : engine.FindObjectsOfType<Animator>()) all.emplace_back(a);
-    for (auto& r : all)
-        if (Animator* a = r.Get(); a && a->IsActiveAndEnabled())
+    for (auto& r : Enabled().Snapshot())
+        if (Animator* a = r.Get(); a && a->IsActiveAndEnabled() && engine.Holds(a->GetGameObject()))
             a->Advance(a->unscaledTime ? unscaled : time.deltaTime);
 }
 

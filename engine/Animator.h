@@ -7,6 +7,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ private:
     void Dispatch(const std::string& function);
     void Sample(float t);
     GameObject* Target(const std::string& path);
+
+    static EnabledList<Animator>& Enabled();
 
     std::vector<State> states;
     std::vector<Transition> transitions;

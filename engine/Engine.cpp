@@ -308,22 +308,24 @@ Scheduler::Clocks Engine::Clocks() const {
     return {time.frameCount, time.fixedStepCount, time.endOfFramePasses, time.time, time.realTime};
 }
 
-void Engine::ForEachComponentSnapshot(std::vector<Component*>& out) const {
-    out.clear();
+const std::vector<Component*>& Engine::TakeSnapshot(Snapshot& snapshot) const {
+    if (snapshot.version == structureVersion) return snapshot.components;
+    snapshot.components.clear();
     for (Scene* scene : {active.get(), survivors.get()})
-        for (size_t i = 0; i < scene->roots.size(); ++i) Preorder(*scene->roots[i], true, out);
+        for (size_t i = 0; i < scene->roots.size(); ++i)
+            Preorder(*scene->roots[i], true, snapshot.components);
+    snapshot.version = structureVersion;
+    return snapshot.components;
 }
 
 void Engine::FixedSteps() {
-    std::vector<Component*>& comps = fixedComponents;
     while (time.fixedTime + settings.fixedDeltaTime <= time.time + 1e-9) {
         time.fixedTime += settings.fixedDeltaTime;
         ++time.fixedStepCount;
         time.inFixedStep = true;
-        ForEachComponentSnapshot(comps);
-        for (Component* c : comps)
+        for (Component* c : TakeSnapshot(fixedComponents))
             if (c->inEnabledState && c->started && !c->destroyed) c->FixedUpdate();
-        physics.DetectTriggers();
+        physics.DetectTriggers(structureVersion);
         scheduler.RunFixedStep(Clocks());
         time.inFixedStep = false;
     }
@@ -349,8 +351,8 @@ void Engine::Frame(double realDelta) {
     FixedSteps();
     input.Dispatch();
 
-    std::vector<Component*>& comps = frameComponents;
-    ForEachComponentSnapshot(comps);
+    // Update may change the structure; LateUpdate still walks the frame's own list.
+    const std::vector<Component*>& comps = TakeSnapshot(frameComponents);
     for (Component* c : comps)
         if (c->inEnabledState && c->started && !c->destroyed) c->Update();
     scheduler.RunUpdate(Clocks());
@@ -368,8 +370,8 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Pause(bool paused) {
-    std::vector<Component*> comps;
-    ForEachComponentSnapshot(comps);
+    Snapshot snapshot;
+    const std::vector<Component*>& comps = TakeSnapshot(snapshot);
     std::vector<Ref<Component>> refs(comps.begin(), comps.end());
     for (auto& r : refs)
         if (Component* c = r.Get(); c && c->awoken) c->OnApplicationPause(paused);
@@ -377,8 +379,8 @@ void Engine::Pause(bool paused) {
 }
 
 void Engine::Quit() {
-    std::vector<Component*> comps;
-    ForEachComponentSnapshot(comps);
+    Snapshot snapshot;
+    const std::vector<Component*>& comps = TakeSnapshot(snapshot);
     std::vector<Ref<Component>> refs(comps.begin(), comps.end());
     for (auto& r : refs)
         if (Component* c = r.Get(); c && c->awoken) c->OnApplicationQuit();

@@ -82,6 +82,10 @@ public:
     // Active object by name, anywhere in the loaded scenes.
     GameObject* FindObject(const std::string& name) const;
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    // The object is in one of this engine's scenes (registries of components are shared by engines).
+    bool Holds(const GameObject& object) const {
+        return object.GetScene() == active.get() || object.GetScene() == survivors.get();
+    }
 
     // One frame of realDelta seconds of wall-clock time.
     void Frame(double realDelta);
@@ -147,7 +151,13 @@ private:
     void Wake(Component& c);
     void RunPendingStarts();
     void FixedSteps();
-    void ForEachComponentSnapshot(std::vector<Component*>& out) const;
+    // Every component of the active objects in tree order. Rebuilt only after a structure change,
+    // since most frames change nothing and the scene holds thousands of components.
+    struct Snapshot {
+        uint64_t version = ~uint64_t{0};
+        std::vector<Component*> components;
+    };
+    const std::vector<Component*>& TakeSnapshot(Snapshot& snapshot) const;
     void DestroyNow(GameObject& object);
     void TearDown(GameObject& object);
     void LeaveEnabledState(Component& c);
@@ -166,7 +176,7 @@ private:
     std::vector<Ref<Component>> componentsToDestroy;
     std::vector<Ref<Component>> pendingStarts;
     // The per-frame snapshots keep their capacity so that a frame allocates nothing.
-    std::vector<Component*> frameComponents, fixedComponents;
+    Snapshot frameComponents, fixedComponents;
     Scheduler scheduler;
     Input input;
     Physics2D physics;

@@ -34,10 +34,12 @@ void Tell(GameObject& target, Collider2D& other, bool enter) {
 void Physics2D::Register(Collider2D* c) {
     if (c->serial == 0) c->serial = ++nextSerial;
     colliders.emplace_back(c);
+    liveVersion = ~uint64_t{0};
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     std::erase_if(colliders, [c](const Ref<Collider2D>& r) { return !r || r.Get() == c; });
+    liveVersion = ~uint64_t{0};
 }
 
 Collider2D* Physics2D::HitTest(Vec2 world) const {
@@ -57,14 +59,13 @@ Collider2D* Physics2D::HitTest(Vec2 world) const {
     return best;
 }
 
-void Physics2D::DetectTriggers() {
-    struct Live {
-        Collider2D* c;
-        bool moves;
-    };
-    std::vector<Live> live;
-    for (const auto& r : colliders)
-        if (Collider2D* c = r.Get(); c && c->IsActiveAndEnabled()) live.push_back({c, Moves(*c)});
+void Physics2D::DetectTriggers(uint64_t structureVersion) {
+    if (liveVersion != structureVersion) {
+        live.clear();
+        for (const auto& r : colliders)
+            if (Collider2D* c = r.Get(); c && c->IsActiveAndEnabled()) live.push_back({c, Moves(*c)});
+        liveVersion = structureVersion;
+    }
 
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered;

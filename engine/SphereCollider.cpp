@@ -8,18 +8,17 @@ Vec3 SphereCollider::WorldCenter() const {
     return GetTransform().Position() + center;
 }
 
-std::vector<Ref<SphereCollider>>& SphereCollider::Enabled() {
-    static std::vector<Ref<SphereCollider>> enabled;
+EnabledList<SphereCollider>& SphereCollider::Enabled() {
+    static EnabledList<SphereCollider> enabled;
     return enabled;
 }
 
 void SphereCollider::OnEnable() {
-    Enabled().emplace_back(this);
+    Enabled().Add(this);
 }
 
 void SphereCollider::OnDisable() {
-    auto& enabled = Enabled();
-    std::erase_if(enabled, [this](const Ref<SphereCollider>& r) { return !r || r.Get() == this; });
+    Enabled().Remove(this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
 
@@ -17,7 +18,7 @@ public:
 
     // The enabled balls, in the order they were enabled: the collision world reads these every fixed
     // step instead of searching the scenes.
-    static std::vector<Ref<SphereCollider>>& Enabled();
+    static EnabledList<SphereCollider>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;

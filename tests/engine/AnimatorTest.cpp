@@ -191,4 +191,39 @@ TEST_F(Animators, DisablingForgetsTriggersAndEnablingStartsOver) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+// Animators are visited from a list kept as they are enabled: each must advance once a frame, and
+// only with the engine whose scene holds it.
+TEST_F(Animators, EachAnimatorAdvancesOnceAFrameAndOnlyInItsOwnEngine) {
+    animator->SetTrigger("show");
+    Step();
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    animator->GetGameObject().SetActive(false);
+    animator->GetGameObject().SetActive(true);
+    animator->SetTrigger("show");
+    Step();
+    Step(6);
+    EXPECT_NEAR(animator->StateTime(), 6 * Frame, 1e-4);
+
+    engine::Engine other(engine::MakeHeadlessPlatform());
+    engine::Presentation::Attach(other);
+    Animator* elsewhere = nullptr;
+    other.RegisterScene("other", [&](engine::Scene& scene) {
+        engine::GameObject* window = scene.CreateObject("Window");
+        window->CreateChild("Panel");
+        auto blink = std::make_shared<AnimationClip>("blink");
+        blink->Active("Panel", {{0, true}, {1, true}});
+        elsewhere = window->AddComponent<Animator>();
+        elsewhere->AddState("Blink", blink);
+    });
+    other.LoadSceneNow("other");
+    other.Frame(Frame);
+    const float before = elsewhere->StateTime();
+    Step(6);
+    EXPECT_EQ(elsewhere->StateTime(), before);
+    EXPECT_NEAR(animator->StateTime(), 12 * Frame, 1e-4);
+    other.Frame(Frame);
+    EXPECT_NEAR(elsewhere->StateTime(), before + Frame, 1e-4);
+}
+
 }  // namespace

@@ -244,6 +244,43 @@ TEST_F(Lifecycle, OnlyActiveAndEnabledComponentsUpdate) {
     }
 }
 
+// The list of components to update is kept between frames; every kind of change must reach it.
+TEST_F(Lifecycle, UpdatesFollowTheTreeAfterEachChangeBetweenFrames) {
+    Probe *a = nullptr, *b = nullptr, *c = nullptr;
+    Load([&](engine::Scene& s) {
+        a = AddProbe(s, "a");
+        b = AddProbe(s, "b");
+        c = AddProbe(s, "c");
+    });
+    Step(2);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> updates;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"a", "b", "c"}},
+        {"sibling order", [&] { c->GetGameObject().SetSiblingIndex(0); }, {"c", "a", "b"}},
+        {"deactivated", [&] { a->GetGameObject().SetActive(false); }, {"c", "b"}},
+        {"reactivated", [&] { a->GetGameObject().SetActive(true); }, {"c", "a", "b"}},
+        {"moved under another",
+         [&] { c->GetGameObject().SetParent(&b->GetGameObject(), true); },
+         {"a", "b", "c"}},
+        {"parent deactivated", [&] { b->GetGameObject().SetActive(false); }, {"a"}},
+        {"destroyed", [&] { engine.Destroy(&a->GetGameObject()); }, {"a"}},
+        {"after the destruction", [] {}, {}},
+    };
+    for (const Case& k : cases) {
+        k.apply();
+        journal.clear();
+        Step(1);
+        std::vector<std::string> seen;
+        for (const auto& line : Lines(""))
+            if (line.size() > 7 && line.ends_with(".Update")) seen.push_back(line.substr(0, line.size() - 7));
+        EXPECT_EQ(seen, k.updates) << k.change;
+    }
+}
+
 TEST_F(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
     Probe* adder = nullptr;
     Probe* added = nullptr;

@@ -127,6 +127,40 @@ TEST_F(Triggers, NoContactWithoutAnEnabledMovingCollider) {
     }
 }
 
+// Which colliders move is kept between fixed steps; changes after the first steps must reach it.
+TEST_F(Triggers, ContactsFollowBodiesThatMoveOrComeBackLater) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject&)> spoil, mend;
+    };
+    const Case cases[] = {
+        {"body added to a resting collider",
+         [](engine::GameObject& u) {
+             engine::Engine::Current().Destroy(u.GetComponent<engine::Rigidbody2D>());
+         },
+         [](engine::GameObject& u) { u.AddComponent<engine::Rigidbody2D>(); }},
+        {"collider enabled again",
+         [](engine::GameObject& u) { u.Find("body")->GetComponent<engine::Collider2D>()->SetEnabled(false); },
+         [](engine::GameObject& u) { u.Find("body")->GetComponent<engine::Collider2D>()->SetEnabled(true); }},
+        {"object active again", [](engine::GameObject& u) { u.Find("body")->SetActive(false); },
+         [](engine::GameObject& u) { u.Find("body")->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        engine::GameObject* unit = Unit(c.name, {0, 0});
+        c.spoil(*unit);
+        Step(2);
+        unit->GetTransform().SetPosition({5, 0});
+        Step(2);
+        EXPECT_TRUE(Lines("finish.Enter").empty()) << c.name;
+        c.mend(*unit);
+        Step(2);
+        EXPECT_EQ(Lines("finish.Enter").size(), 1u) << c.name;
+        engine.Destroy(unit);
+        Step(1);
+    }
+}
+
 TEST_F(Triggers, EnterComesBeforeRoutinesWaitingForThatFixedStep) {
     Unit("unit", {5, 0});
     engine::GameObject* watcher = engine.CreateObject("watcher");
