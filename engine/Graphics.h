@@ -44,6 +44,8 @@ struct TextDraw {
     TextAnchor anchor = TextAnchor::MiddleCenter;
     // Break lines to the box's width.
     bool wrap = false;
+    // A line wider than the box is drawn at the size that fits its width.
+    bool shrinkToFit = false;
     // Counter-clockwise turn about the box's centre, in degrees.
     float angle = 0;
     const GameObject* source = nullptr;

@@ -19,6 +19,7 @@ void Text::DrawUi(Graphics& graphics, const UiGeometry& geometry) const {
     draw.box = {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     draw.anchor = alignment;
     draw.wrap = wrap;
+    draw.shrinkToFit = shrinkToFit && !wrap;
     draw.angle = geometry.toScreen.AngleDegrees();
     draw.source = &GetGameObject();
     graphics.DrawText(draw);

@@ -16,6 +16,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // Break lines at the rectangle's width.
     bool wrap = false;
+    // A single line longer than the rectangle is drawn smaller to fit its width, since a text's
+    // length differs between languages.
+    bool shrinkToFit = false;
 
     void DrawUi(Graphics& graphics, const UiGeometry& geometry) const override;
 };

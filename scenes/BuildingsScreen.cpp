@@ -59,8 +59,10 @@ engine::GameObject* Row(engine::GameObject* window, const std::string& name, siz
     return &ui::Picture(window, name, {RowX, y, RowWidth, RowHeight}, "ui/panel_inset.svg")->GetGameObject();
 }
 
+// Card texts stay left of the button in either language.
 engine::Text* DarkLabel(engine::Text* label, engine::Color color) {
     label->color = color;
+    label->shrinkToFit = true;
     return label;
 }
 

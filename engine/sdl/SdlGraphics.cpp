@@ -208,6 +208,14 @@ void SdlGraphics::DrawText(const TextDraw& t) {
     int wrap = t.wrap ? std::max(1, static_cast<int>(t.box.width * mapping.scale)) : 0;
     SdlTextCache::Rendered r = texts.Get(t.text, pixels, t.bold, wrap, WrapAlign[column]);
     if (!r.texture) return;
+    const float room = t.box.width * mapping.scale;
+    // Glyph widths don't scale exactly with the size, so a second try may be needed.
+    for (int tries = 0; t.shrinkToFit && r.width > room && room >= 1 && pixels > 1 && tries < 3; ++tries) {
+        pixels =
+            std::max(1, std::min(pixels - 1, static_cast<int>(pixels * room / static_cast<float>(r.width))));
+        r = texts.Get(t.text, pixels, t.bold, wrap, WrapAlign[column]);
+        if (!r.texture) return;
+    }
     Vec2 topLeft = ToWindow({t.box.x, t.box.Max().y});
     Vec2 box{t.box.width * mapping.scale, t.box.height * mapping.scale};
     float h = TextAlignment::Horizontal(t.anchor), v = TextAlignment::Vertical(t.anchor);

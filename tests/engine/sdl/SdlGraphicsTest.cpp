@@ -128,6 +128,32 @@ TEST_F(SdlDrawing, SpritesAreTintedMirroredAndClipped) {
     SDL_FreeSurface(frame);
 }
 
+TEST_F(SdlDrawing, ALineTooLongForItsBoxShrinksToItsWidthWhenAsked) {
+    constexpr int SuperSize = 5;  // half the reference size, so the text has real glyphs
+    const engine::Rect box{100, 900, 300, 100};
+    // Rightmost column with a lit pixel, in reference pixels.
+    auto rightEdge = [&](bool shrink) {
+        engine::TextDraw text;
+        text.text = "Next: offline income up to four hours";
+        text.size = 40;
+        text.color = Color::White();
+        text.box = box;
+        text.anchor = engine::TextAnchor::MiddleLeft;
+        text.shrinkToFit = shrink;
+        SDL_Surface* frame = Shoot([&] { graphics->DrawText(text); }, SuperSize);
+        int right = -1;
+        for (int y = 0; frame && y < frame->h; ++y)
+            for (int x = 0; x < frame->w; ++x)
+                if (Pixel(frame, x, y).r > 128) right = std::max(right, x);
+        if (frame) SDL_FreeSurface(frame);
+        return right * 2;
+    };
+    EXPECT_GT(rightEdge(false), box.Max().x + 50);
+    const int shrunk = rightEdge(true);
+    EXPECT_LE(shrunk, box.Max().x + 2);
+    EXPECT_GT(shrunk, box.Max().x - 40);
+}
+
 TEST_F(SdlDrawing, ScreenshotToAnUnwritablePlaceReportsWhy) {
     std::string error;
     graphics->RequestScreenshot("/nonexistent-folder/x.png", 1, [&](const std::string& e) { error = e; });
