@@ -161,10 +161,11 @@ engine::Canvas& Roulette(engine::Scene& scene, engine::GameObject*, const GameDa
         ui::palette::TextMuted;
     screen->attemptsText = Ink(ui::Label(window, "Attempts", Attempts, ui::TextStyle::Header, ""));
     Buttons(window, *screen, data);
+    // The close button comes before the prize, whose dim then covers it as it covers the rest.
+    WireOpenAndClose(root, window);
     screen->rewardPopup = PrizePopup(window);
     screen->spinSound = engine::AudioClip::Load(SpinSoundFile);
     auto* shown = root->GetComponent<engine::Canvas>();
-    WireOpenAndClose(root, window);
     shown->SetEnabled(false);
     return *shown;
 }

@@ -77,6 +77,13 @@ TEST_F(RouletteInGame, TheWheelTabOpensTheWindowAndAPulledLeverSpinsAndPays) {
               game::LocalizationBase::GetText(descriptions[static_cast<int>(prize.kind)]));
     EXPECT_FALSE(screen->lever->IsInteractable());
     Step(static_cast<int>(PopupSeconds / Frame));
+    // The prize's dim covers the window's close button too.
+    const engine::Vec2 close = Centre(Find("RouletteWindow")->Find("Close"));
+    engine.GetInput().PointerDown(1, close);
+    engine.GetInput().PointerUp(1, close);
+    Step();
+    EXPECT_TRUE(canvas->IsEnabled());
+    EXPECT_TRUE(popup->ActiveSelf());
     const engine::Vec2 ok = Centre(popup->Find("Ok"));
     engine.GetInput().PointerDown(1, ok);
     engine.GetInput().PointerUp(1, ok);
