@@ -9,7 +9,6 @@
 #include "core/TextKeys.h"
 #include "engine/Engine.h"
 #include "services/AdsManager.h"
-#include "services/Notifications.h"
 #include "shop/DonateManager.h"
 #include "shop/ShopController.h"
 #include "shop/ShopItem.h"
@@ -124,10 +123,7 @@ void SelectUnit::ShowPrice(int level) {
 
 // The per-frame gate keeps the button unusable while a balance is short, so no balance is tested.
 void SelectUnit::BuySelected() {
-    if (!GridController::Instance()->HasFreeSlot()) {
-        Notifications::Instance()->ShowMessage(LocalizationBase::GetText(texts::ThereAreNoPlaces));
-        return;
-    }
+    if (!ShopItem::BoardHasRoom()) return;
     ShopItem* row = Row(selectedLevel);
     if (!row) return;
     switch (row->GetState()) {

@@ -132,11 +132,14 @@ void ShopItem::DrawByState() {
     }
 }
 
+bool ShopItem::BoardHasRoom() {
+    if (GridController::Instance()->HasFreeSlot()) return true;
+    Notifications::Instance()->ShowMessage(LocalizationBase::GetText(texts::ThereAreNoPlaces));
+    return false;
+}
+
 void ShopItem::OnBuyClicked() {
-    if (!GridController::Instance()->HasFreeSlot()) {
-        Notifications::Instance()->ShowMessage(LocalizationBase::GetText(texts::ThereAreNoPlaces));
-        return;
-    }
+    if (!BoardHasRoom()) return;
     switch (state) {
         case ShopItemState::Premium:
             BuyForPremium();

@@ -58,6 +58,8 @@ public:
     // both selling panels.
     static Number RaiseAndStorePrice(int level, const Number& paid);
     static int PremiumCost(int level) { return PremiumPerLevel * level; }
+    // Whether the board has a free slot for a bought unit; says so to the player when it has none.
+    static bool BoardHasRoom();
 
 private:
     void DrawBars();
