@@ -32,11 +32,7 @@ protected:
     static constexpr int MaxUnitLevel = 29;
     std::set<int> usedSlots;
 
-    void SetUp() override {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
+    void SetUp() override { OpenGame(); }
     // The tab opens from player level 2 on.
     void OpenTheTab() {
         game::LevelManager::Instance()->level = 2;
@@ -49,10 +45,7 @@ protected:
     void TapOnScreen(const std::string& path) {
         engine::GameObject* o = OnScreen(path);
         ASSERT_NE(o, nullptr) << path;
-        engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
+        TapObject(o);
     }
     engine::Vec2 SlotOnScreen(const ItemController& slot) {
         return engine::Camera::Main()->WorldToScreenPoint(slot.GetTransform().Position());

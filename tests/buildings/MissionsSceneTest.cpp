@@ -30,11 +30,6 @@ class MissionsInGame : public scenetest::GameFixture {
 protected:
     std::shared_ptr<const game::GameData> data = game::GameData::Load(game::DataFolder());
 
-    void OpenGame() {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(data->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
     static std::string Key(const std::string& key) { return game::StoreKeyPrefix + key; }
     int Stored(const std::string& key) { return Store().GetInt(Key(key), -1); }
     void Seed(const std::string& key, int value) { Store().SetInt(Key(key), value); }
@@ -62,10 +57,7 @@ protected:
     void TapPath(const std::string& path, const char* screen = "Missions") {
         engine::GameObject* o = Find(screen)->Find(path);
         ASSERT_NE(o, nullptr) << path;
-        engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
+        TapObject(o);
     }
     void BuildCommandPost() { game::BuildMission::Instance()->level = 1; }
     std::string Toast() { return Find("MessagePanel")->Find("Text")->GetComponent<engine::Text>()->text; }
@@ -103,8 +95,7 @@ TEST_F(MissionsInGame, TheTabWaitsForTheCommandPostThenShowsTodaysTwoRowsStacked
     ASSERT_TRUE(Shown("Missions"));
     std::vector<float> heights;
     for (const engine::Ref<game::MissionDaily>& m : game::MissionController::Instance()->missions)
-        if (m->GetGameObject().ActiveSelf())
-            heights.push_back(m->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center().y);
+        if (m->GetGameObject().ActiveSelf()) heights.push_back(Centre(m->GetGameObject()).y);
     ASSERT_EQ(heights.size(), 2u);
     EXPECT_NE(heights[0], heights[1]);
     EXPECT_FALSE(Find("Missions")->Find("MissionsWindow/AllDone")->ActiveSelf());

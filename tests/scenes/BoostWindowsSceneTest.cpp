@@ -20,9 +20,7 @@ protected:
 
     void SetUp() override {
         Store().SetInt(std::string(game::StoreKeyPrefix) + game::keys::BuildBoostsLevel, 1);
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
+        OpenGame();
     }
     void TapThroughTransition(const std::string& name) {
         Tap(name);
@@ -36,10 +34,7 @@ protected:
     void TapPart(const std::string& window, const std::string& path, int frames = 1) {
         engine::GameObject* o = Part(window, path);
         ASSERT_NE(o, nullptr) << path;
-        const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step(frames);
+        TapObject(o, frames);
     }
     bool Shown(const std::string& window, const std::string& path) {
         engine::GameObject* o = Part(window, path);

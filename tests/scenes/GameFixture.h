@@ -8,6 +8,7 @@
 #include "engine/Presentation.h"
 #include "engine/RectTransform.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "scenes/GameData.h"
 #include "scenes/GameScenes.h"
 
 namespace scenetest {
@@ -30,15 +31,29 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Frame(Frame);
     }
+    // The game scene once its loading overlay has gone; the store can be seeded before.
+    void OpenGame() {
+        Open(game::GameSceneName);
+        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
+        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
+    }
     engine::GameObject* Find(const std::string& name) { return engine.FindObject(name); }
-    // Presses and releases over the middle of the named interface object, then lets a frame pass.
+    // The middle of an interface object on the screen.
+    static engine::Vec2 Centre(const engine::GameObject& o) {
+        return o.GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
+    }
+    // Presses and releases over the middle of the interface object, then lets frames pass.
+    void TapObject(const engine::GameObject* o, int frames = 1) {
+        ASSERT_NE(o, nullptr);
+        const engine::Vec2 at = Centre(*o);
+        engine.GetInput().PointerDown(1, at);
+        engine.GetInput().PointerUp(1, at);
+        Step(frames);
+    }
     void Tap(const std::string& name) {
         engine::GameObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name << " is not shown";
-        engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
+        TapObject(o);
     }
     engine::MemoryStore& Store() { return static_cast<engine::MemoryStore&>(engine.Store()); }
     engine::HeadlessSystem& System() {

@@ -24,20 +24,15 @@ class RouletteInGame : public scenetest::GameFixture {
 protected:
     void SetUp() override {
         Store().SetInt(std::string(game::StoreKeyPrefix) + game::keys::BuildRouletteLevel, 1);
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
+        OpenGame();
         ASSERT_NE(Find("RouletteWindow"), nullptr);
         screen = Find("RouletteWindow")->GetComponent<ScreenRoulette>();
-    }
-    engine::Vec2 Centre(engine::GameObject* o) {
-        return o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
     }
     // Drags the lever's knob from where it rests down by the given share of the screen's height.
     void DragLever(float down) {
         engine::GameObject* knob = Find("RouletteWindow")->Find("Lever/Handle Slide Area/Handle");
         ASSERT_NE(knob, nullptr);
-        engine::Vec2 at = Centre(knob);
+        engine::Vec2 at = Centre(*knob);
         engine.GetInput().PointerDown(1, at);
         Step();
         for (int i = 0; i < DragSteps; ++i) {
@@ -78,16 +73,10 @@ TEST_F(RouletteInGame, TheWheelTabOpensTheWindowAndAPulledLeverSpinsAndPays) {
     EXPECT_FALSE(screen->lever->IsInteractable());
     Step(static_cast<int>(PopupSeconds / Frame));
     // The prize's dim covers the window's close button too.
-    const engine::Vec2 close = Centre(Find("RouletteWindow")->Find("Close"));
-    engine.GetInput().PointerDown(1, close);
-    engine.GetInput().PointerUp(1, close);
-    Step();
+    TapObject(Find("RouletteWindow")->Find("Close"));
     EXPECT_TRUE(canvas->IsEnabled());
     EXPECT_TRUE(popup->ActiveSelf());
-    const engine::Vec2 ok = Centre(popup->Find("Ok"));
-    engine.GetInput().PointerDown(1, ok);
-    engine.GetInput().PointerUp(1, ok);
-    Step();
+    TapObject(popup->Find("Ok"));
     EXPECT_FALSE(popup->ActiveSelf());
 }
 

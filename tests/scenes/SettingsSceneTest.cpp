@@ -16,11 +16,7 @@ namespace {
 // The game scene once its loading overlay has gone.
 class SettingsInGame : public scenetest::GameFixture {
 protected:
-    void SetUp() override {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
+    void SetUp() override { OpenGame(); }
     engine::AudioSource* Effects() { return Find("AudioManager")->GetComponent<engine::AudioSource>(); }
     engine::AudioSource* Music() { return Find("BackAudio")->GetComponent<engine::AudioSource>(); }
     std::string State(const std::string& toggle) {

@@ -19,20 +19,13 @@ class AdvertPanelsScene : public scenetest::GameFixture {
 protected:
     void SetUp() override {
         Service().settings = {0, true, 1};
-        Open("game");
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
+        OpenGame();
     }
     // Taps a child of a shown panel.
     void TapIn(const char* panel, const char* child) {
         engine::GameObject* o = Find(panel);
         ASSERT_NE(o, nullptr) << panel << " is not shown";
-        engine::GameObject* button = o->Find(child);
-        ASSERT_NE(button, nullptr);
-        engine::Vec2 at = button->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
+        TapObject(o->Find(child));
     }
     engine::DesktopAdverts& Service() {
         return static_cast<engine::DesktopAdverts&>(*engine.GetPlatform().adverts);

@@ -30,11 +30,6 @@ struct TabCase {
 // The real game scene once its loading overlay has gone; the store can be seeded before it opens.
 class NavigationBarInGame : public scenetest::GameFixture {
 protected:
-    void OpenGame() {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
     void Seed(const char* key, int value) { Store().SetInt(std::string(game::StoreKeyPrefix) + key, value); }
     // Everything the locked tabs wait for, except the rating hall, which is never built.
     void SeedAllBuilt() {
@@ -144,12 +139,7 @@ TEST_F(NavigationBarInGame, AScreensCloseButtonGoesBackToTheMainTabSoTheTabOpens
     OpenGame();
     TapTab(NavigationBar::Tab3);
     ASSERT_EQ(ShownScreen(), "buildings");
-    engine::GameObject* close = Find("Buildings")->Find("BuildingsWindow/Close");
-    ASSERT_NE(close, nullptr);
-    const engine::Vec2 at = close->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-    engine.GetInput().PointerDown(1, at);
-    engine.GetInput().PointerUp(1, at);
-    Step();
+    TapObject(Find("Buildings")->Find("BuildingsWindow/Close"));
     EXPECT_EQ(Bar()->GetCurrentTab(), NavigationBar::MainTab);
     EXPECT_EQ(ShownScreen(), "");
     TapTab(NavigationBar::Tab3);

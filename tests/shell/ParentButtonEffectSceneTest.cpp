@@ -13,11 +13,7 @@ using engine::Vec3;
 // The game scene once its loading overlay has gone.
 class SceneryInGame : public scenetest::GameFixture {
 protected:
-    void SetUp() override {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
+    void SetUp() override { OpenGame(); }
 };
 
 TEST_F(SceneryInGame, AKitButtonsIconFollowsThePress) {
@@ -26,8 +22,7 @@ TEST_F(SceneryInGame, AKitButtonsIconFollowsThePress) {
     auto* button = settings->GetComponent<engine::Button>();
     auto* icon = settings->Find("Icon")->GetComponent<engine::Image>();
     ASSERT_NE(icon->GetGameObject().GetComponent<game::ParentButtonEffect>(), nullptr);
-    engine::Vec2 at = settings->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-    engine.GetInput().PointerDown(1, at);
+    engine.GetInput().PointerDown(1, Centre(*settings));
     Step();
     EXPECT_EQ(icon->color, button->Colors().pressedColor);
     // Let go elsewhere: no click, and the icon comes back.

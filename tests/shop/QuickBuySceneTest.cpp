@@ -18,18 +18,7 @@ using game::Number;
 // money counter.
 class QuickBuyInGame : public scenetest::GameFixture {
 protected:
-    void SetUp() override {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
-        ASSERT_EQ(Find("LoadingOverlay"), nullptr);
-    }
-    void TapObject(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
-    }
+    void SetUp() override { OpenGame(); }
     // Units of a level standing on the board, boxes not counted.
     int UnitsOf(int level) {
         int count = 0;

@@ -58,14 +58,6 @@ protected:
     std::string ChildText(const engine::Ref<engine::GameObject>& parent, const std::string& path) {
         return parent->Find(path)->GetComponent<engine::Text>()->text;
     }
-    // The player's finger on the button's middle, pressed and released.
-    void Press(engine::Button& button) {
-        const engine::Vec2 at =
-            button.GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
-    }
     // A reward box on the board or waiting for a slot; the board's own boxes hold level 0.
     bool HasBoxOf(int level) {
         for (const auto& slot : grid->slots)
@@ -105,7 +97,7 @@ TEST_F(NewLevelScene, RewardsArrivePromptlyAndTheWindowShowsThem) {
     EXPECT_FALSE(screen->window->ActiveSelf()) << "the window appears behind the transition";
     Step(PastTransition);
     EXPECT_TRUE(screen->window->ActiveSelf());
-    Press(*game::ScreenNewLevel::Instance()->closeButton);
+    TapObject(&game::ScreenNewLevel::Instance()->closeButton->GetGameObject());
     Step(PastTransition);
     EXPECT_FALSE(screen->window->ActiveSelf());
 }
@@ -128,7 +120,7 @@ TEST_F(NewLevelScene, WaitsBehindTheNewUnitWindowButPaysAtOnce) {
     EXPECT_TRUE(newUnit->window->ActiveSelf());
     EXPECT_FALSE(screen->window->ActiveSelf());
 
-    Press(*game::ScreenNewUnit::Instance()->closeButton);
+    TapObject(&game::ScreenNewUnit::Instance()->closeButton->GetGameObject());
     Step(PastTransition);
     EXPECT_FALSE(newUnit->window->ActiveSelf());
     EXPECT_TRUE(screen->window->ActiveSelf());

@@ -43,14 +43,6 @@ protected:
     static engine::Vec2 At(const engine::Ref<engine::Image>& unit) {
         return unit->GetComponent<engine::RectTransform>()->anchoredPosition;
     }
-    // The player's finger on the button's middle, pressed and released.
-    void Press(engine::Button& button) {
-        const engine::Vec2 at =
-            button.GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
-    }
     void Merge(size_t from, size_t onto) {
         const engine::Vec2 a =
             engine::Camera::Main()->WorldToScreenPoint(grid->slots[from]->GetTransform().Position());
@@ -142,11 +134,11 @@ TEST_F(NewUnitScene, AMergeToANewLevelThatRaisesThePlayerShowsBothWindowsInTurn)
     EXPECT_TRUE(screen->window->ActiveSelf());
     EXPECT_FALSE(newLevelWindow->ActiveSelf());
 
-    Press(*game::ScreenNewUnit::Instance()->closeButton);
+    TapObject(&game::ScreenNewUnit::Instance()->closeButton->GetGameObject());
     Step(PastTransition);
     EXPECT_FALSE(screen->window->ActiveSelf());
     EXPECT_TRUE(newLevelWindow->ActiveSelf());
-    Press(*game::ScreenNewLevel::Instance()->closeButton);
+    TapObject(&game::ScreenNewLevel::Instance()->closeButton->GetGameObject());
     Step(PastTransition);
     EXPECT_FALSE(newLevelWindow->ActiveSelf());
 }

@@ -28,20 +28,12 @@ protected:
         for (int i = 0; i <= highestUnit; ++i) Store().SetInt(Key(game::keys::OpenPanzer, i), 1);
     }
     void OpenShop() {
-        Open(game::GameSceneName);
-        Step(static_cast<int>(game::GameData::Load(game::DataFolder())->start.loadingDuration / Frame) + 5);
+        OpenGame();
         Tap("OpenShop");
         ASSERT_NE(Find("ShopWindow"), nullptr);
     }
     engine::GameObject* Row(int level) {
         return Find("ShopWindow")->Find("UnitsPanel/Content/Row" + std::to_string(level));
-    }
-    void TapObject(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        engine::Vec2 at = o->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds().Center();
-        engine.GetInput().PointerDown(1, at);
-        engine.GetInput().PointerUp(1, at);
-        Step();
     }
     void Buy(int level) { TapObject(Row(level)->Find(game::ShopItem::BuyButtonName)); }
     std::string Cost(int level) {
