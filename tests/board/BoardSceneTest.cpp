@@ -64,16 +64,8 @@ TEST_F(BoardScene, PlayerMergesTwoUnitsWithThePointer) {
     a.SetLevel(1);
     b.SetLevel(1);
     Step(30);
-    const engine::Vec2 from = engine::Camera::Main()->WorldToScreenPoint(a.GetTransform().Position());
-    const engine::Vec2 to = engine::Camera::Main()->WorldToScreenPoint(b.GetTransform().Position());
-    engine.GetInput().PointerDown(1, from);
-    Step();
-    for (int m = 1; m <= 10; ++m) {
-        engine.GetInput().PointerMove(1, from + (to - from) * (m / 10.0f));
-        Step();
-    }
-    engine.GetInput().PointerUp(1, to);
-    Step(40);
+    Drag(engine::Camera::Main()->WorldToScreenPoint(a.GetTransform().Position()),
+         engine::Camera::Main()->WorldToScreenPoint(b.GetTransform().Position()), 40);
     EXPECT_EQ(b.level, 2);
     EXPECT_EQ(a.level, ItemController::NoUnit);
 }

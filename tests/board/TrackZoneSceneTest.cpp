@@ -14,17 +14,7 @@ using game::ItemController;
 class TrackZoneScene : public scenetest::GameFixture, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
     engine::Vec2 Screen(engine::Vec3 world) { return engine::Camera::Main()->WorldToScreenPoint(world); }
-    void DragTo(ItemController& slot, engine::Vec2 to) {
-        const engine::Vec2 from = Screen(slot.GetTransform().Position());
-        engine.GetInput().PointerDown(1, from);
-        Step();
-        for (int m = 1; m <= 10; ++m) {
-            engine.GetInput().PointerMove(1, from + (to - from) * (static_cast<float>(m) / 10));
-            Step();
-        }
-        engine.GetInput().PointerUp(1, to);
-        Step();
-    }
+    void DragTo(ItemController& slot, engine::Vec2 to) { Drag(Screen(slot.GetTransform().Position()), to); }
 };
 
 // World points of the track area: the infield beside the place column, the bottom and top

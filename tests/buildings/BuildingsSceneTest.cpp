@@ -65,15 +65,7 @@ protected:
         a.SetLevel(level);
         b.SetLevel(level);
         Step(30);
-        const engine::Vec2 from = SlotOnScreen(a), to = SlotOnScreen(b);
-        engine.GetInput().PointerDown(1, from);
-        Step();
-        for (int m = 1; m <= 10; ++m) {
-            engine.GetInput().PointerMove(1, from + (to - from) * (m / 10.0f));
-            Step();
-        }
-        engine.GetInput().PointerUp(1, to);
-        Step(40);
+        Drag(SlotOnScreen(a), SlotOnScreen(b), 40);
         return b.level;
     }
     // The last toast's text; it stays on the panel after the toast has gone.

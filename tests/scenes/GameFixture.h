@@ -18,6 +18,7 @@ namespace scenetest {
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
+    static constexpr int DragMoves = 10;
 
     GameFixture() : engine(engine::MakeHeadlessPlatform()) {
         engine::Presentation::Attach(engine);
@@ -49,6 +50,17 @@ protected:
         engine.GetInput().PointerDown(1, at);
         engine.GetInput().PointerUp(1, at);
         Step(frames);
+    }
+    // A finger pressed at from, moved to `to` in ten steps a frame apart, lifted, then frames pass.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int framesAfter = 1) {
+        engine.GetInput().PointerDown(1, from);
+        Step();
+        for (int m = 1; m <= DragMoves; ++m) {
+            engine.GetInput().PointerMove(1, from + (to - from) * (static_cast<float>(m) / DragMoves));
+            Step();
+        }
+        engine.GetInput().PointerUp(1, to);
+        Step(framesAfter);
     }
     void Tap(const std::string& name) {
         engine::GameObject* o = Find(name);
