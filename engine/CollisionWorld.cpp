@@ -35,11 +35,9 @@ void CollisionWorld::Tell(const SphereCollider& self, const SphereCollider& othe
 
 void CollisionWorld::FixedUpdate() {
     std::vector<SphereCollider*> bodies;
-    auto& enabled = SphereCollider::Enabled().Members();
-    std::erase_if(enabled, [](const Ref<SphereCollider>& r) { return !r; });
     const Engine& engine = Engine::Current();
-    for (const Ref<SphereCollider>& c : enabled)
-        if (c->IsActiveAndEnabled() && engine.Holds(c->GetGameObject())) bodies.push_back(c.Get());
+    for (const Ref<SphereCollider>& c : SphereCollider::Enabled().Snapshot())
+        if (c && c->IsActiveAndEnabled() && engine.Holds(c->GetGameObject())) bodies.push_back(c.Get());
     std::vector<Pair> now;
     std::vector<std::pair<SphereCollider*, SphereCollider*>> began;
     for (size_t i = 0; i < bodies.size(); ++i)

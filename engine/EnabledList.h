@@ -17,7 +17,6 @@ public:
     }
     // A copy, so that visits may enable or disable members.
     std::vector<Ref<T>> Snapshot() const { return members; }
-    std::vector<Ref<T>>& Members() { return members; }
 
 private:
     std::vector<Ref<T>> members;
