@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Execute.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -15,19 +16,6 @@ GameObject* FindHandler(GameObject* start) {
         for (const auto& c : o->Components())
             if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return o;
     return nullptr;
-}
-
-// Every enabled handler of kind H on the object receives the event.
-template <class H, class F>
-void Execute(GameObject* target, F&& call) {
-    if (!target) return;
-    std::vector<Ref<Component>> comps;
-    for (const auto& c : target->Components()) comps.emplace_back(c.get());
-    for (auto& r : comps) {
-        Component* c = r.Get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        if (H* h = dynamic_cast<H*>(c)) call(*h);
-    }
 }
 
 std::vector<GameObject*> Chain(GameObject* o) {

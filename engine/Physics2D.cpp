@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/Execute.h"
 #include "engine/GameObject.h"
 #include "engine/SortingLayers.h"
 
@@ -18,16 +19,12 @@ bool Moves(const Collider2D& c) {
     return c.GetGameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
 }
 void Tell(GameObject& target, Collider2D& other, bool enter) {
-    std::vector<Ref<Component>> comps;
-    for (const auto& c : target.Components()) comps.emplace_back(c.get());
-    for (auto& r : comps) {
-        Component* c = r.Get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
+    Execute<Component>(&target, [&](Component& c) {
         if (enter)
-            c->OnTriggerEnter2D(other);
+            c.OnTriggerEnter2D(other);
         else
-            c->OnTriggerExit2D(other);
-    }
+            c.OnTriggerExit2D(other);
+    });
 }
 }  // namespace
 
