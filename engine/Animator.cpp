@@ -253,7 +253,7 @@ void Animator::AdvanceAll() {
     const auto& time = engine.GetTime();
     float unscaled = std::min(time.unscaledDeltaTime, engine.GetSettings().maximumDeltaTime);
     for (auto& r : Enabled().Snapshot())
-        if (Animator* a = r.Get(); a && a->IsActiveAndEnabled() && engine.Holds(a->GetGameObject()))
+        if (Animator* a = r.Get(); a && engine.Runs(*a))
             a->Advance(a->unscaledTime ? unscaled : time.deltaTime);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Collision.h"
 #include "engine/Engine.h"
+#include "engine/Execute.h"
 
 namespace engine {
 namespace {
@@ -23,21 +24,15 @@ void CollisionWorld::Tell(const SphereCollider& self, const SphereCollider& othe
     Vec3 apart = self.WorldCenter() - other.WorldCenter();
     Vec3 normal = apart.Normalized();
     Collision collision{&other.GetGameObject(), {{other.WorldCenter() + normal * other.radius, normal}}};
-    Ref<GameObject> guard(&self.GetGameObject());
-    std::vector<Ref<Component>> components;
-    for (const auto& c : self.GetGameObject().Components()) components.emplace_back(c.get());
-    for (auto& r : components) {
-        Component* c = r.Get();
-        if (!guard || !c || !c->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<ICollisionEnterHandler*>(c)) handler->OnCollisionEnter(collision);
-    }
+    Execute<ICollisionEnterHandler>(&self.GetGameObject(),
+                                    [&](ICollisionEnterHandler& h) { h.OnCollisionEnter(collision); });
 }
 
 void CollisionWorld::FixedUpdate() {
     std::vector<SphereCollider*> bodies;
     const Engine& engine = Engine::Current();
-    for (const Ref<SphereCollider>& c : SphereCollider::Enabled().Snapshot())
-        if (c && c->IsActiveAndEnabled() && engine.Holds(c->GetGameObject())) bodies.push_back(c.Get());
+    for (const Ref<SphereCollider>& c : SphereCollider::Enabled().Members())
+        if (c && engine.Runs(*c)) bodies.push_back(c.Get());
     std::vector<Pair> now;
     std::vector<std::pair<SphereCollider*, SphereCollider*>> began;
     for (size_t i = 0; i < bodies.size(); ++i)

@@ -17,6 +17,7 @@ public:
     }
     // A copy, so that visits may enable or disable members.
     std::vector<Ref<T>> Snapshot() const { return members; }
+    const std::vector<Ref<T>>& Members() const { return members; }
 
 private:
     std::vector<Ref<T>> members;

@@ -82,9 +82,12 @@ public:
     // Active object by name, anywhere in the loaded scenes.
     GameObject* FindObject(const std::string& name) const;
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
-    // The object is in one of this engine's scenes (registries of components are shared by engines).
-    bool Holds(const GameObject& object) const {
-        return object.GetScene() == active.get() || object.GetScene() == survivors.get();
+    // What a search by type would find: active, enabled, not being destroyed, and in one of this
+    // engine's scenes (lists of enabled components are shared by engines).
+    bool Runs(const Component& c) const {
+        const GameObject& o = c.GetGameObject();
+        return c.IsActiveAndEnabled() && !o.IsPendingDestroy() &&
+               (o.GetScene() == active.get() || o.GetScene() == survivors.get());
     }
 
     // One frame of realDelta seconds of wall-clock time.

@@ -16,8 +16,11 @@ using engine::Vec2;
 class Receiver : public engine::Component, public engine::AnimationEventReceiver {
 public:
     std::vector<double> heardAt;
+    // Counts outside the receiver, for when its object goes away.
+    int* heardOutside = nullptr;
     bool OnAnimationEvent(const std::string& function) override {
         if (function != "MiddleOfAnimation") return false;
+        if (heardOutside) ++*heardOutside;
         heardAt.push_back(engine::Engine::Current().GetTime().time);
         return true;
     }
@@ -133,6 +136,17 @@ TEST_F(Animators, EventsCallTheirOperationOnceWhenPassed) {
     ASSERT_EQ(receiver->heardAt.size(), 1u);
     Seconds(1);
     EXPECT_EQ(receiver->heardAt.size(), 1u);
+}
+
+TEST_F(Animators, AnAnimatorWhoseObjectIsBeingDestroyedStopsAtOnce) {
+    int heard = 0;
+    receiver->heardOutside = &heard;
+    animator->SetTrigger("show");
+    Step();
+    Seconds(0.2);
+    engine.Destroy(&animator->GetGameObject());
+    Seconds(0.1);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(Animators, LoopingClipsWrapAndRepeatTheirEvents) {
