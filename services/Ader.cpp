@@ -1,18 +1,13 @@
 #include "services/Ader.h"
 
+#include "core/Survivor.h"
 #include "engine/Engine.h"
 #include "services/AdsManager.h"
 
 namespace game {
 
 void Ader::Start() {
-    engine::Engine& engine = engine::Engine::Current();
-    if (instance) {
-        engine.Destroy(&GetGameObject());
-        return;
-    }
-    instance = this;
-    engine.DontDestroyOnLoad(&GetGameObject());
+    if (!KeepFirstAcrossLoads(*this, instance)) return;
     StartRoutine(InterstitialLoop());
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Survivor.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -24,8 +25,9 @@ void AdmobBackground::ShowInterstitialAd() {
 }
 
 void AdmobBackground::Start() {
+    // The game scene builds a client again when it is reloaded; the first one keeps serving.
+    if (!KeepFirstAcrossLoads(*this, first)) return;
     engine::Engine& engine = engine::Engine::Current();
-    engine.DontDestroyOnLoad(&GetGameObject());
     ReportEmptyIds();
     engine::Adverts* service = engine.GetPlatform().adverts.get();
     if (!service) {

@@ -64,6 +64,8 @@ public:
     void OnDestroy() override;
 
 private:
+    static inline engine::Ref<AdmobBackground> first;
+
     void ReportEmptyIds() const;
     void RequestBanner();
     void RequestInterstitial();

@@ -51,6 +51,17 @@ TEST_F(AdmobBackgroundTest, StartsTheServiceThenMakesAndLoadsEachAdvertAndSurviv
     EXPECT_EQ(client->GetGameObject().GetScene(), &engine.Survivors());
 }
 
+TEST_F(AdmobBackgroundTest, AClientOfAReloadedSceneStandsDownForTheFirst) {
+    Start();
+    AdmobBackground* first = client;
+    Start();
+    EXPECT_EQ(engine.FindObjectsOfType<AdmobBackground>(), std::vector<AdmobBackground*>{first});
+    EXPECT_EQ(Calls("initialize app"), 1u);
+    EXPECT_EQ(Calls("make interstitial inter"), 1u);
+    Step(3 * FramesPerSecond);
+    EXPECT_EQ(Calls("load interstitial"), 4u) << "one reload loop";
+}
+
 TEST_F(AdmobBackgroundTest, EmptyIdsAreReportedInOrderAndTheStartGoesOn) {
     engine::LogCapture log;
     Start(true, true);
