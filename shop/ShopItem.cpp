@@ -63,7 +63,9 @@ Number ShopItem::Discounted(const Number& price) {
     return price * static_cast<double>(factor);
 }
 
+// Once: the buy listener must not be added again for a row that lacks some of its parts.
 void ShopItem::BindView() {
+    viewBound = true;
     engine::GameObject& row = GetGameObject();
     icon = ComponentAt<engine::Image>(row, IconName);
     if (engine::GameObject* spec = row.Find(SpecBackgroundName); spec && spec->ChildCount() > 0)
@@ -79,7 +81,7 @@ void ShopItem::BindView() {
 }
 
 void ShopItem::SetState(ShopItemState value) {
-    if (!icon) BindView();
+    if (!viewBound) BindView();
     engine::Random::InitState(level + 1);
     state = value;
     if (icon) icon->sprite = PanzerSkins::Instance()->specifications.at(level).spriteIdle1;

@@ -27,6 +27,7 @@ public:
     static constexpr int PremiumPerLevel = 2;
 
     int level = 0;
+    bool viewBound = false;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> levelText;
     Number price;

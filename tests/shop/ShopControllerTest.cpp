@@ -206,6 +206,16 @@ TEST_F(ShopScene, TheOnlyRowOfANewGameKeepsItsButtonFlag) {
     EXPECT_EQ(Row(0).icon->color, engine::Color::White());
 }
 
+// A row whose picture is missing still binds its buy button once, however often it is redrawn.
+TEST_F(ShopScene, ARowWithoutItsPictureListensToItsButtonOnce) {
+    Open(3);
+    ShopItem& row = Row(1);
+    engine.Destroy(row.GetGameObject().Find(ShopItem::IconName));
+    Step();
+    for (int i = 0; i < 3; ++i) shop->RefreshItems();
+    EXPECT_EQ(row.buyButton->onClick.ListenerCount(), 1u);
+}
+
 TEST_F(ShopScene, AdvertRowsAreUsableOnlyWithAnAdvertReady) {
     Open(8);
     shop->RefreshBuyButtons();
