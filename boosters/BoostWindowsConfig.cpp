@@ -1,7 +1,6 @@
 #include "boosters/BoostWindowsConfig.h"
 
 #include <cmath>
-#include <set>
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
-#include "boosters/BoostButtonTint.h"
 #include "boosters/BoosterController.h"
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "engine/Random.h"
 #include "services/AdsManager.h"
@@ -77,10 +77,10 @@ void ScreenGoldBoost::BuyWithPremium() {
 // No cap here: the income boost takes any amount of time.
 void ScreenGoldBoost::RefreshButtons() {
     const ColorsKit* colors = ColorsKit::Instance();
-    TintBoostButton(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor,
-                    colors->disabledButtonColor);
-    TintBoostButton(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
-                    colors->premiumButtonColor, colors->disabledButtonColor);
+    TintButton(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor,
+               colors->disabledButtonColor);
+    TintButton(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
+               colors->premiumButtonColor, colors->disabledButtonColor);
 }
 
 }  // namespace game

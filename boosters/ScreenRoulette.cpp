@@ -1,13 +1,14 @@
 #include "boosters/ScreenRoulette.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
 #include "boosters/BoosterController.h"
+#include "boosters/ScreenGoldBoost.h"
 #include "buildings/BuildRoulette.h"
 #include "core/AudioManager.h"
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
@@ -25,9 +26,6 @@
 
 namespace game {
 namespace {
-constexpr float BoxLevelShare = 0.9f;
-constexpr double SecondsPerMinute = 60;
-constexpr double MinutesPerHour = 60;
 
 using Icon = std::shared_ptr<const engine::Sprite> (*)();
 using Payout = void (*)(int amount);
@@ -42,16 +40,14 @@ struct PrizeKind {
 // The boxes hold units a little below the best one on the board, so they help without skipping ahead.
 void PayBoxes(int count) {
     GridController* grid = GridController::Instance();
-    const int level = static_cast<int>(static_cast<float>(grid->GetMaxUnitLevel()) * BoxLevelShare);
+    const int level = ScreenGoldBoost::BoxLevel(grid->GetMaxUnitLevel());
     grid->EnqueueBoxes(std::make_shared<BoxQueueElement>(level, grid->rewardBoxSprite), count);
 }
 
 // Hours of what the board earns, without the boosters' factors.
 void PayMoney(int hours) {
     CoinManager* coins = CoinManager::Instance();
-    coins->AddMoney(
-        coins->GetBoardIncomePerSecond() * SecondsPerMinute * MinutesPerHour * static_cast<double>(hours),
-        true);
+    coins->AddMoney(coins->GetBoardIncomeForHours(hours), true);
 }
 
 void PayPremium(int amount) {
@@ -114,12 +110,6 @@ const T* Entry(const std::vector<T>& list, int grade) {
     return grade > 0 && index < list.size() ? &list[index] : nullptr;
 }
 
-void Tint(engine::Button* button, bool usable, engine::Color usableColor) {
-    if (!button) return;
-    if (auto* face = button->GetComponent<engine::Image>())
-        face->color = usable ? usableColor : ColorsKit::Instance()->disabledButtonColor;
-    button->SetInteractable(usable);
-}
 }  // namespace
 
 float ScreenRoulette::SpinTarget(float pull, int r) {
@@ -194,9 +184,10 @@ void ScreenRoulette::BuyAttemptWithPremium() {
 
 void ScreenRoulette::RefreshButtons() {
     const ColorsKit* colors = ColorsKit::Instance();
-    Tint(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor);
-    Tint(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
-         colors->premiumButtonColor);
+    TintButton(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor,
+               colors->disabledButtonColor);
+    TintButton(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
+               colors->premiumButtonColor, colors->disabledButtonColor);
 }
 
 void ScreenRoulette::RefreshAttemptsText() {

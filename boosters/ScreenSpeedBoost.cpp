@@ -1,7 +1,7 @@
 #include "boosters/ScreenSpeedBoost.h"
 
-#include "boosters/BoostButtonTint.h"
 #include "boosters/BoosterController.h"
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "services/AdsManager.h"
 #include "shop/DonateManager.h"
@@ -50,10 +50,10 @@ void ScreenSpeedBoost::RefreshButtons() {
     const bool belowCap =
         BoosterController::Instance()->speedBoost.secondsLeft < BoosterController::SpeedBoostCapSeconds;
     const ColorsKit* colors = ColorsKit::Instance();
-    TintBoostButton(advertButton.Get(), belowCap && AdsManager::IsRewardedReady(), colors->adButtonColor,
-                    colors->disabledButtonColor);
-    TintBoostButton(premiumButton.Get(), belowCap && DonateManager::Instance()->GetPremium() >= premiumCost,
-                    colors->premiumButtonColor, colors->disabledButtonColor);
+    TintButton(advertButton.Get(), belowCap && AdsManager::IsRewardedReady(), colors->adButtonColor,
+               colors->disabledButtonColor);
+    TintButton(premiumButton.Get(), belowCap && DonateManager::Instance()->GetPremium() >= premiumCost,
+               colors->premiumButtonColor, colors->disabledButtonColor);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "shop/MoneyOffersConfig.h"
 
 #include <algorithm>
-#include <set>
 
 namespace game {
 namespace {

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "engine/Image.h"
 #include "shop/DonateManager.h"
 #include "track/CoinManager.h"
 
 namespace game {
-namespace {
-constexpr double SecondsPerMinute = 60;
-constexpr double MinutesPerHour = 60;
-}  // namespace
 
 void ScreenBuyMoney::Start() {
     for (size_t i = 0; i < offers.size(); ++i) {
@@ -29,8 +26,7 @@ void ScreenBuyMoney::OnEnable() {
 }
 
 Number ScreenBuyMoney::Amount(const OfferMoney& offer) const {
-    return CoinManager::Instance()->GetBoardIncomePerSecond() * SecondsPerMinute * MinutesPerHour *
-           static_cast<double>(offer.countHours);
+    return CoinManager::Instance()->GetBoardIncomeForHours(offer.countHours);
 }
 
 void ScreenBuyMoney::RefreshRewards() {
@@ -43,10 +39,8 @@ void ScreenBuyMoney::RefreshButtons() {
     const ColorsKit* colors = ColorsKit::Instance();
     for (const OfferMoney& offer : offers) {
         if (!offer.buttonBuy) continue;
-        const bool usable = premium >= offer.cost;
-        if (auto* face = offer.buttonBuy->GetComponent<engine::Image>())
-            face->color = usable ? colors->premiumButtonColor : colors->disabledButtonColor;
-        offer.buttonBuy->SetInteractable(usable);
+        TintButton(offer.buttonBuy.Get(), premium >= offer.cost, colors->premiumButtonColor,
+                   colors->disabledButtonColor);
     }
 }
 

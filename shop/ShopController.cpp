@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "core/LevelManager.h"
 #include "core/LocalizationBase.h"
@@ -41,11 +42,6 @@ int LockedRowCount(int highest) {
 int PremiumRowCount(int highest) {
     if (highest <= 1) return 0;
     return highest == 2 ? 1 : 2;
-}
-
-void SetTint(const engine::Ref<engine::Button>& button, const engine::Color& color) {
-    if (!button) return;
-    if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
 }
 
 void ShowChild(const engine::Ref<engine::Button>& button, const char* name, bool visible) {
@@ -152,8 +148,7 @@ void ShopController::RefreshBuyButton(ShopItem& item) {
         case ShopItemState::Next:
             return;
     }
-    SetTint(item.buyButton, usable ? usableColor : colors->disabledButtonColor);
-    if (item.buyButton) item.buyButton->SetInteractable(usable);
+    TintButton(item.buyButton.Get(), usable, usableColor, colors->disabledButtonColor);
 }
 
 void ShopController::OpenUnitsTab() {
@@ -174,7 +169,7 @@ void ShopController::OpenImprovementsTab() {
 void ShopController::RefreshImprovementsTabLock() {
     const bool open = ImprovementsOpen();
     const ColorsKit* colors = ColorsKit::Instance();
-    SetTint(improvementsTabButton, open ? colors->tabOpenColor : colors->lockedButtonColor);
+    TintButton(improvementsTabButton.Get(), open ? colors->tabOpenColor : colors->lockedButtonColor);
     ShowChild(improvementsTabButton, TabTextName, open);
     ShowChild(improvementsTabButton, TabLockName, !open);
 }

@@ -5,6 +5,7 @@
 
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
+#include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
@@ -29,11 +30,6 @@ constexpr float PriceGrowth = 0.17f;
 
 std::string PriceKey(const char* base, int level) {
     return base + std::to_string(level);
-}
-
-void Tint(const engine::Ref<engine::Button>& button, const engine::Color& color) {
-    if (!button) return;
-    if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
 }
 
 template <class T>
@@ -110,7 +106,7 @@ void ShopItem::DrawByState() {
                        const engine::Color& color) {
         if (currencyIcon) currencyIcon->sprite = currency;
         if (costText) costText->text = cost;
-        Tint(buyButton, color);
+        TintButton(buyButton.Get(), color);
     };
     switch (state) {
         case ShopItemState::Money:
@@ -126,7 +122,7 @@ void ShopItem::DrawByState() {
         case ShopItemState::Locked:
         case ShopItemState::Next:
             if (buyButton) buyButton->SetInteractable(false);
-            Tint(buyButton, colors->lockedButtonColor);
+            TintButton(buyButton.Get(), colors->lockedButtonColor);
             if (currencyIcon) currencyIcon->GetGameObject().SetActive(false);
             if (costText) costText->GetGameObject().SetActive(false);
             if (lockIcon) lockIcon->SetActive(true);

@@ -62,6 +62,11 @@ Number CoinManager::GetBoardIncomePerSecond() const {
     return total;
 }
 
+Number CoinManager::GetBoardIncomeForHours(int hours) const {
+    constexpr double SecondsPerMinute = 60, MinutesPerHour = 60;
+    return GetBoardIncomePerSecond() * SecondsPerMinute * MinutesPerHour * static_cast<double>(hours);
+}
+
 engine::Routine CoinManager::RefreshMoneyText() {
     co_await engine::FixedStep{};
     if (moneyText) moneyText->text = money.ToString();

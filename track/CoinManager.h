@@ -31,6 +31,8 @@ public:
     void SaveMoney();
     // Every unit on the board counts, driving or not, with no booster factor.
     Number GetBoardIncomePerSecond() const;
+    // What the board earns in that many hours, the price unit of money bought or won.
+    Number GetBoardIncomeForHours(int hours) const;
 
     // The stored balance, or zero (with a log line) when the stored parts are no balance.
     static Number ReadStoredMoney();
