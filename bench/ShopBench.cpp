@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
@@ -27,8 +28,8 @@ public:
         game::RegisterScenes(engine);
         const std::string prefix = game::StoreKeyPrefix;
         for (int level = 1; level < UnitLevels; ++level)
-            engine.Store().SetInt(prefix + "OpenPanzer" + std::to_string(level), 1);
-        engine.Store().SetFloat(prefix + "Discont", Discount);
+            engine.Store().SetInt(prefix + game::keys::OpenPanzer + std::to_string(level), 1);
+        engine.Store().SetFloat(prefix + game::keys::Discont, Discount);
         engine.LoadSceneNow(game::GameSceneName);
         for (int i = 0; i < static_cast<int>(LoadingSeconds / FrameSeconds); ++i) engine.Frame(FrameSeconds);
     }

@@ -1,5 +1,6 @@
 #include "buildings/BuildRating.h"
 
+#include "buildings/Build.h"
 #include "core/LocalizationBase.h"
 #include "core/TextKeys.h"
 #include "engine/Engine.h"
@@ -9,8 +10,7 @@
 namespace game {
 
 BuildRating* BuildRating::Instance() {
-    if (!instance) instance = engine::Engine::Current().FindObjectOfType<BuildRating>();
-    return instance.Get();
+    return FindBuilding(instance);
 }
 
 void BuildRating::Start() {

@@ -39,10 +39,8 @@ void MissionController::ActivatePair(int first, int second) {
 }
 
 bool MissionController::IsDoneAndClaimed(int index) const {
-    if (index < 0 || index >= static_cast<int>(missions.size()) || !missions[index]) return false;
-    const MissionDaily& mission = *missions[index];
-    return MissionDaily::StoredCount(mission.missionKey) >= mission.targetCount &&
-           MissionDaily::StoredClaimed(mission.missionKey);
+    return index >= 0 && index < static_cast<int>(missions.size()) && missions[index] &&
+           missions[index]->DoneAndClaimed();
 }
 
 void MissionController::RefreshBadge() {

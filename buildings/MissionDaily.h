@@ -45,6 +45,8 @@ public:
     // Stored values of one mission, by its key.
     static int StoredCount(const std::string& key);
     static bool StoredClaimed(const std::string& key);
+    // Reached its target and paid, read from the store so that it holds before the row has started.
+    bool DoneAndClaimed() const;
     // The device's local day of the year, 1..366.
     static int Today();
 
@@ -56,7 +58,6 @@ protected:
     virtual engine::Event<>& CountedEvent() = 0;
 
 private:
-    bool DoneAndClaimed() const;
     void ShowState(bool reached);
     void ShowReward();
     void Pay();

@@ -22,8 +22,8 @@ bool NativeShare::DeviceIsRussian() {
 }
 
 engine::ShareRequest NativeShare::BuildRequest() const {
-    return {imagePath, ImageType, (DeviceIsRussian() ? rusText : engText) + appLink,
-            DeviceIsRussian() ? rusTitle : engTitle};
+    const bool russian = DeviceIsRussian();
+    return {imagePath, ImageType, (russian ? rusText : engText) + appLink, russian ? rusTitle : engTitle};
 }
 
 engine::Routine NativeShare::ShareScreenshot() {

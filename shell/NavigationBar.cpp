@@ -144,8 +144,7 @@ void NavigationBar::SelectOrRefuse(int tab, bool open, const char* refusalKey) {
 }
 
 void NavigationBar::Refuse(const std::string& text) {
-    Notifications* toasts = Notifications::Instance();
-    toasts->ShowMessageFor(text, toasts->defaultDuration);
+    Notifications::Instance()->ShowMessage(text);
 }
 
 }  // namespace game
