@@ -43,15 +43,18 @@ def ding():
 
 
 def spin(rng):
-    total = kit.sample_count(LENGTH_S + DING_S)
-    out = [0.0] * total
-    at, gap = 0.02, FIRST_GAP_S
+    # The ding follows the last click, which may fall after LENGTH_S, so the clicks are timed
+    # first and the buffer sized to hold the whole ding (adding past its end would wrap round).
+    onsets, at, gap = [], 0.02, FIRST_GAP_S
     while at < LENGTH_S:
-        kit.add_into(out, click(rng, 0.55 + 0.45 * (1 - at / LENGTH_S)), kit.sample_count(at))
+        onsets.append(at)
         at += gap
         gap *= GAP_GROWTH
+    out = [0.0] * kit.sample_count(at + DING_S)
+    for t in onsets:
+        kit.add_into(out, click(rng, 0.55 + 0.45 * (1 - t / LENGTH_S)), kit.sample_count(t))
     kit.add_into(out, ding(), kit.sample_count(at), 0.8)
-    return out[: kit.sample_count(at + DING_S)]
+    return out
 
 
 def main():
