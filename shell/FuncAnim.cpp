@@ -1,7 +1,5 @@
 #include "shell/FuncAnim.h"
 
-#include <map>
-
 #include "engine/GameObject.h"
 
 namespace game {
@@ -15,14 +13,15 @@ void FuncAnim::ShowSelf() {
 }
 
 bool FuncAnim::OnAnimationEvent(const std::string& function) {
-    static const std::map<std::string, void (FuncAnim::*)()> operations = {
-        {HideSelfName, &FuncAnim::HideSelf},
-        {ShowSelfName, &FuncAnim::ShowSelf},
-    };
-    auto it = operations.find(function);
-    if (it == operations.end()) return false;
-    (this->*it->second)();
-    return true;
+    if (function == HideSelfName) {
+        HideSelf();
+        return true;
+    }
+    if (function == ShowSelfName) {
+        ShowSelf();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace game
