@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -22,6 +23,14 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;
 };
+
+// Reference pixels per sprite pixel of a drawn quad (corners in PivotQuad's order) showing a
+// picture of the natural size; 1 for a picture without a size.
+inline float QuadPixelScale(const std::array<Vertex, 4>& corners, Vec2 natural) {
+    if (natural.x <= 0 || natural.y <= 0) return 1.0f;
+    return std::max(Vec2::Distance(corners[0].position, corners[1].position) / natural.x,
+                    Vec2::Distance(corners[0].position, corners[3].position) / natural.y);
+}
 
 struct ShapeDraw {
     // None: a solid shape in the colour.

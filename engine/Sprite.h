@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,12 @@ public:
     bool IsVector() const { return vector; }
     // Size in world units.
     Vec2 WorldSize() const { return size / settings.pixelsPerUnit; }
+    // A quad of the given size placed by the pivot: lower left, lower right, upper right, upper left.
+    std::array<Vec2, 4> PivotQuad(Vec2 quadSize) const {
+        Vec2 lo{-settings.pivot.x * quadSize.x, -settings.pivot.y * quadSize.y};
+        Vec2 hi = lo + quadSize;
+        return {{{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}}};
+    }
 
     Sprite(std::string path, const Settings& settings);
 
