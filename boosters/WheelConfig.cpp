@@ -1,7 +1,8 @@
 #include "boosters/WheelConfig.h"
 
-#include <algorithm>
 #include <map>
+
+#include "core/DataChecks.h"
 
 namespace game {
 namespace {
@@ -22,24 +23,11 @@ const std::map<std::string, WheelPrizeKind> Kinds = {
     {"speedBoost", WheelPrizeKind::SpeedBoost},
 };
 
-int Positive(const engine::DataEntry& entry, const char* field) {
-    const int value = entry.Int(field);
-    if (value <= 0) entry.Field(field).Fail(std::string(field) + " must be at least 1");
-    return value;
-}
-
-std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
+// Its fault is worded unlike the shared NonEmpty's, which the other files use.
+std::string NotEmpty(const engine::DataEntry& entry, const char* field) {
     std::string value = entry.String(field);
     if (value.empty()) entry.Field(field).Fail(std::string(field) + " must not be empty");
     return value;
-}
-
-std::string Title(const engine::DataEntry& grade, const std::vector<LocElement>& texts) {
-    const std::string key = grade.String(TitleField);
-    const bool known =
-        std::any_of(texts.begin(), texts.end(), [&](const LocElement& e) { return e.key == key; });
-    if (!known) grade.Field(TitleField).Fail("'" + key + "' is no key of the text table");
-    return key;
 }
 
 WheelPrize ReadPrize(const engine::DataEntry& entry) {
@@ -54,8 +42,8 @@ WheelPrize ReadPrize(const engine::DataEntry& entry) {
 
 WheelConfig::Grade ReadGrade(const engine::DataEntry& entry, const std::vector<LocElement>& texts) {
     entry.RefuseUnknownFields({TitleField, WheelField, DecorAField, DecorBField, PrizesField});
-    WheelConfig::Grade grade{Title(entry, texts), NonEmpty(entry, WheelField), NonEmpty(entry, DecorAField),
-                             NonEmpty(entry, DecorBField)};
+    WheelConfig::Grade grade{TextKey(entry, TitleField, texts), NotEmpty(entry, WheelField),
+                             NotEmpty(entry, DecorAField), NotEmpty(entry, DecorBField)};
     const std::vector<engine::DataEntry> prizes = entry.Items(PrizesField);
     if (prizes.size() != WheelConfig::SectorCount)
         entry.Field(PrizesField)

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/DataChecks.h"
+
 namespace game {
 namespace {
 constexpr const char* AchievementsField = "achievements";
@@ -10,12 +12,6 @@ constexpr const char* LevelField = "unitLevel";
 constexpr const char* TiersField = "tiers";
 constexpr const char* TargetField = "targetCount";
 constexpr const char* RewardField = "rewardDonate";
-
-int AtLeast(const engine::DataEntry& entry, const char* field, int lowest) {
-    const int value = entry.Int(field);
-    if (value < lowest) entry.Field(field).Fail("must be at least " + std::to_string(lowest));
-    return value;
-}
 
 AchievementsReward ReadTier(const engine::DataEntry& entry) {
     entry.RefuseUnknownFields({TargetField, RewardField});

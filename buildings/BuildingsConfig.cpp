@@ -1,10 +1,9 @@
 #include "buildings/BuildingsConfig.h"
 
 #include <array>
-#include <cmath>
 #include <set>
 
-#include "track/CoinManager.h"
+#include "core/DataChecks.h"
 
 namespace game {
 namespace {
@@ -31,21 +30,10 @@ constexpr std::array<Kind, 5> Kinds = {{
     {"mission", &BuildingsConfig::mission, false},
 }};
 
-std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
-    std::string text = entry.String(field);
-    if (text.empty()) entry.Field(field).Fail("can't be empty");
-    return text;
-}
-
 Number ReadPrice(const engine::DataEntry& entry) {
     const engine::DataEntry price = entry.Field(PriceField);
     price.RefuseUnknownFields({"mainPart", "powerPart"});
-    const double mainPart = price.Double("mainPart");
-    const int powerPart = price.Int("powerPart");
-    if (!std::isfinite(mainPart) || mainPart <= 0) price.Fail("a price must be above zero");
-    if (powerPart < 0 || powerPart > CoinManager::MaxStoredPower)
-        price.Fail("powerPart must lie between 0 and " + std::to_string(CoinManager::MaxStoredPower));
-    return Number(mainPart, powerPart);
+    return ReadStoredPrice(price, "a price must be above zero");
 }
 
 BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool storage) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 
+#include "core/DataChecks.h"
+
 namespace game {
 namespace {
 constexpr const char* MissionsField = "missions";
@@ -32,12 +34,6 @@ constexpr std::array<Word<MissionRewardKind>, 2> RewardKinds = {{
     {"premium", MissionRewardKind::Premium},
 }};
 
-std::string NonEmpty(const engine::DataEntry& entry, const char* field) {
-    std::string text = entry.String(field);
-    if (text.empty()) entry.Field(field).Fail("can't be empty");
-    return text;
-}
-
 template <class Value, size_t N>
 Value ReadWord(const engine::DataEntry& entry, const char* field, const std::array<Word<Value>, N>& words) {
     const std::string text = entry.String(field);
@@ -47,11 +43,6 @@ Value ReadWord(const engine::DataEntry& entry, const char* field, const std::arr
         allowed += std::string(allowed.empty() ? "" : ", ") + w.text;
     }
     entry.Field(field).Fail("'" + text + "' is none of " + allowed);
-}
-
-int AtLeast(const engine::DataEntry& entry, const char* field, int value, int lowest) {
-    if (value < lowest) entry.Field(field).Fail("must be at least " + std::to_string(lowest));
-    return value;
 }
 
 MissionsConfig::Mission ReadMission(const engine::DataEntry& entry) {

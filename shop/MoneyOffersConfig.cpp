@@ -1,6 +1,6 @@
 #include "shop/MoneyOffersConfig.h"
 
-#include <algorithm>
+#include "core/DataChecks.h"
 
 namespace game {
 namespace {
@@ -8,20 +8,6 @@ constexpr const char* OffersField = "offers";
 constexpr const char* HoursField = "countHours";
 constexpr const char* CostField = "cost";
 constexpr const char* CaptionField = "caption";
-
-int Positive(const engine::DataEntry& offer, const char* field) {
-    const int value = offer.Int(field);
-    if (value <= 0) offer.Field(field).Fail(std::string(field) + " must be at least 1");
-    return value;
-}
-
-std::string Caption(const engine::DataEntry& offer, const std::vector<LocElement>& texts) {
-    const std::string key = offer.String(CaptionField);
-    const bool known =
-        std::any_of(texts.begin(), texts.end(), [&](const LocElement& e) { return e.key == key; });
-    if (!known) offer.Field(CaptionField).Fail("'" + key + "' is no key of the text table");
-    return key;
-}
 }  // namespace
 
 MoneyOffersConfig MoneyOffersConfig::Load(const std::string& dataFolder,
@@ -40,7 +26,8 @@ MoneyOffersConfig MoneyOffersConfig::Read(const engine::DataFile& file,
     MoneyOffersConfig c;
     for (const engine::DataEntry& entry : entries) {
         entry.RefuseUnknownFields({HoursField, CostField, CaptionField});
-        c.offers.push_back({Positive(entry, HoursField), Positive(entry, CostField), Caption(entry, texts)});
+        c.offers.push_back(
+            {Positive(entry, HoursField), Positive(entry, CostField), TextKey(entry, CaptionField, texts)});
     }
     return c;
 }

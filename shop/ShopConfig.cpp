@@ -1,21 +1,9 @@
 #include "shop/ShopConfig.h"
 
-#include <cmath>
-
-#include "track/CoinManager.h"
+#include "core/DataChecks.h"
 
 namespace game {
 namespace {
-
-Number ReadPrice(const engine::DataEntry& step) {
-    const engine::DataEntry price = step.Field("price");
-    const double mainPart = price.Double("mainPart");
-    const int powerPart = price.Int("powerPart");
-    if (!std::isfinite(mainPart) || mainPart <= 0) price.Fail("the price must be above zero");
-    if (powerPart < 0 || powerPart > CoinManager::MaxStoredPower)
-        price.Fail("powerPart must lie between 0 and " + std::to_string(CoinManager::MaxStoredPower));
-    return Number(mainPart, powerPart);
-}
 
 // Each step holds the ladder's total, so the values must rise step by step.
 std::vector<Improvement> ReadLadder(const engine::DataEntry& root, const std::string& field, int maxPercent) {
@@ -23,7 +11,8 @@ std::vector<Improvement> ReadLadder(const engine::DataEntry& root, const std::st
     if (entries.empty()) root.Field(field).Fail("a ladder needs at least one step");
     std::vector<Improvement> steps;
     for (const engine::DataEntry& entry : entries) {
-        Improvement step{entry.Int("value"), ReadPrice(entry)};
+        Improvement step{entry.Int("value"),
+                         ReadStoredPrice(entry.Field("price"), "the price must be above zero")};
         if (step.value <= 0 || step.value > maxPercent)
             entry.Field("value").Fail("value must lie between 1 and " + std::to_string(maxPercent));
         if (!steps.empty() && step.value <= steps.back().value)
