@@ -27,28 +27,21 @@ constexpr ui::Rect RewardText{696, 106, 204, 60};
 constexpr ui::Rect ClaimRect{620, 10, 280, 92};
 constexpr float DescriptionSize = 36;
 
-engine::Text* Inked(engine::Text* label, engine::Color color = ui::palette::Ink) {
-    label->color = color;
-    return label;
-}
-
 void Progress(engine::GameObject* row, AchievementsMission& a) {
     engine::GameObject* group = ui::Node(row, "Progress", ProgressGroup);
-    ui::Picture(group, "Trough", Trough, "ui/bar_bg.svg");
-    a.progressFill = ui::Picture(group, "Fill", Trough, "ui/bar_fill.svg");
-    a.progressFill->type = engine::Image::Type::Filled;
+    a.progressFill = ui::ProgressBar(group, "Trough", "Fill", Trough);
     a.progressText =
-        Inked(ui::Label(group, "Count", Count, ui::TextStyle::Body, "", engine::TextAnchor::MiddleLeft));
-    Inked(ui::LocalizedLabel(row, AchievementsMission::CompleteName, CompleteRect, ui::TextStyle::Button,
-                             texts::achievements::Complete, engine::TextAnchor::MiddleLeft),
-          ui::palette::Good);
+        ui::Tinted(ui::Label(group, "Count", Count, ui::TextStyle::Body, "", engine::TextAnchor::MiddleLeft));
+    ui::Tinted(ui::LocalizedLabel(row, AchievementsMission::CompleteName, CompleteRect, ui::TextStyle::Button,
+                                  texts::achievements::Complete, engine::TextAnchor::MiddleLeft),
+               ui::palette::Good);
 }
 
 void Reward(engine::GameObject* row, AchievementsMission& a) {
     engine::GameObject* group = ui::Node(row, "Reward", {0, 0, RowWidth, RowHeight});
     ui::Picture(group, "RewardIcon", RewardIcon, "ui/icon_gem.svg");
-    a.rewardText = Inked(ui::Label(group, "RewardText", RewardText, ui::TextStyle::Button, "",
-                                   engine::TextAnchor::MiddleLeft));
+    a.rewardText = ui::Tinted(ui::Label(group, "RewardText", RewardText, ui::TextStyle::Button, "",
+                                        engine::TextAnchor::MiddleLeft));
     a.rewardGroup = group;
     a.claimButton = ui::MakeButton(row, "Claim", ClaimRect, ui::palette::Good, texts::common::Claim);
 }
@@ -66,7 +59,7 @@ void AchievementRow(engine::GameObject* window, const AchievementsConfig::Row& d
     auto* unit = ui::Node(row, "Unit", UnitIcon)->AddComponent<engine::Image>();
     unit->sprite = unitSprite;
     unit->preserveAspect = true;
-    a->descriptionText = Inked(
+    a->descriptionText = ui::Tinted(
         ui::Label(row, "Description", Description, ui::TextStyle::Body, "", engine::TextAnchor::MiddleLeft));
     a->descriptionText->fontSize = DescriptionSize;
     Progress(row, *a);

@@ -11,8 +11,6 @@
 
 namespace game::screens {
 namespace {
-// The same layer as the other windows opened from the main screen.
-constexpr int WindowsOrder = 10;
 // The quick-buy strip's round boost button opens the window.
 constexpr const char* OpenButtonName = "Boosts";
 
@@ -40,10 +38,7 @@ void Frame(engine::GameObject* content) {
 void TimerRow(engine::GameObject* content, ScreenSpeedBoost& screen) {
     screen.timerText = ui::Label(content, "Timer", Timer, ui::TextStyle::Counter, "00:00");
     screen.timerText->color = ui::palette::Ink;
-    ui::Picture(content, "Bar", Bar, "ui/bar_bg.svg");
-    engine::Image* fill = ui::Picture(content, "BarFill", Bar, "ui/bar_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    screen.fillImage = fill;
+    screen.fillImage = ui::ProgressBar(content, "Bar", "BarFill", Bar);
 }
 
 void Buttons(engine::GameObject* content, ScreenSpeedBoost& screen, const GameData& data) {
@@ -59,7 +54,7 @@ void Buttons(engine::GameObject* content, ScreenSpeedBoost& screen, const GameDa
 void SpeedBoostWindow(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
                       const GameData& data) {
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "SpeedBoostCanvas", WindowsOrder), "SpeedBoostWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "SpeedBoostCanvas", WindowOrder), "SpeedBoostWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     Frame(content);
     auto* screen = window->AddComponent<ScreenSpeedBoost>();

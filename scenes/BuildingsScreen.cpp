@@ -14,9 +14,6 @@
 
 namespace game::screens {
 namespace {
-// A tab screen: above the game screen, below the navigation bar that switches it.
-constexpr int ScreenOrder = 8;
-
 // The large window of the style guide.
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
@@ -61,8 +58,7 @@ engine::GameObject* Row(engine::GameObject* window, const std::string& name, siz
 
 // Card texts stay left of the button in either language.
 engine::Text* DarkLabel(engine::Text* label, engine::Color color) {
-    label->color = color;
-    label->shrinkToFit = true;
+    ui::Tinted(label, color)->shrinkToFit = true;
     return label;
 }
 
@@ -150,7 +146,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
 }  // namespace
 
 void Buildings(engine::Scene& scene, engine::GameObject*, const GameData& data) {
-    engine::GameObject* root = ui::CanvasRoot(scene, "Buildings", ScreenOrder);
+    engine::GameObject* root = ui::CanvasRoot(scene, "Buildings", TabScreenOrder);
     engine::GameObject* window = ui::DimmedWindow(root, "BuildingsWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);

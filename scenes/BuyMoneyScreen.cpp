@@ -8,8 +8,6 @@
 
 namespace game::screens {
 namespace {
-// Above the game screen, below toasts and the loading overlay; the same layer as the other windows.
-constexpr int WindowsOrder = 10;
 // The money counter of the top bar opens the screen.
 constexpr const char* CounterPath = "TopBar/Money";
 constexpr const char* CounterIconPath = "TopBar/MoneyIcon";
@@ -55,7 +53,7 @@ OfferMoney Card(engine::GameObject* window, size_t index, const MoneyOffersConfi
 
 engine::GameObject* Window(engine::Scene& scene, size_t offerCount) {
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "BuyMoneyCanvas", WindowsOrder), "BuyMoneyWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "BuyMoneyCanvas", WindowOrder), "BuyMoneyWindow");
     const float bottom = CardY(offerCount - 1) - PanelMargin;
     ui::Picture(window, "Panel", {PanelX, bottom, PanelWidth, PanelTop - bottom}, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);

@@ -14,8 +14,6 @@ namespace game::screens {
 namespace {
 // Above the main screen's bars, below every window: an open window hides the flyer under its dim.
 constexpr int FlyerOrder = 5;
-// The same layer as the other reward windows.
-constexpr int WindowsOrder = 12;
 
 // The flyer crosses the gap between the board and the track from left to right, bobbing.
 constexpr float FlyerWidth = 200, FlyerHeight = 160;
@@ -106,7 +104,7 @@ engine::GameObject* IncomeOffer(engine::GameObject* content) {
 
 ScreenGoldBoost* Window(engine::Scene& scene, const GameData& data) {
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "GoldBonusCanvas", WindowsOrder), "GoldBonusWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "GoldBonusCanvas", RewardWindowOrder), "GoldBonusWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     ui::Picture(content, "Ribbon", Ribbon, "ui/ribbon.svg");

@@ -15,8 +15,6 @@
 
 namespace game::screens {
 namespace {
-// A tab screen: above the game screen, below the navigation bar that switches it.
-constexpr int ScreenOrder = 8;
 constexpr const char* AllDoneKey = "Missions.AllDone";
 constexpr const char* PremiumIcon = "ui/icon_gem.svg";
 constexpr const char* MoneyIcon = "ui/icon_coin.svg";
@@ -69,32 +67,25 @@ MissionDaily* AddKind(engine::GameObject& row, MissionsConfig::Kind kind) {
     return nullptr;
 }
 
-engine::Text* Inked(engine::Text* label, engine::Color color = ui::palette::Ink) {
-    label->color = color;
-    return label;
-}
-
 void Progress(engine::GameObject* row, MissionDaily& mission) {
     engine::GameObject* group = ui::Node(row, "Progress", ProgressGroup);
-    ui::Picture(group, "Trough", Trough, "ui/bar_bg.svg");
-    mission.progressFill = ui::Picture(group, "Fill", Trough, "ui/bar_fill.svg");
-    mission.progressFill->type = engine::Image::Type::Filled;
+    mission.progressFill = ui::ProgressBar(group, "Trough", "Fill", Trough);
     mission.progressText =
-        Inked(ui::Label(group, "Count", Count, ui::TextStyle::Body, "", engine::TextAnchor::MiddleLeft));
+        ui::Tinted(ui::Label(group, "Count", Count, ui::TextStyle::Body, "", engine::TextAnchor::MiddleLeft));
 }
 
 void Completion(engine::GameObject* row, MissionDaily& mission) {
     engine::GameObject* mark = ui::Node(row, "Complete", CompleteMark);
     ui::Picture(mark, "Check", CheckIcon, "ui/icon_check.svg");
-    Inked(ui::LocalizedLabel(mark, "Text", CompleteText, ui::TextStyle::Button, texts::achievements::Complete,
-                             engine::TextAnchor::MiddleLeft),
-          ui::palette::Good);
+    ui::Tinted(ui::LocalizedLabel(mark, "Text", CompleteText, ui::TextStyle::Button,
+                                  texts::achievements::Complete, engine::TextAnchor::MiddleLeft),
+               ui::palette::Good);
     mission.completeMark = mark;
 }
 
 void Reward(engine::GameObject* row, MissionDaily& mission) {
     mission.rewardIcon = ui::Picture(row, "RewardIcon", RewardIcon, MoneyIcon);
-    mission.rewardText = Inked(
+    mission.rewardText = ui::Tinted(
         ui::Label(row, "RewardText", RewardText, ui::TextStyle::Button, "", engine::TextAnchor::MiddleLeft));
     mission.claimButton = ui::MakeButton(row, "Claim", ClaimRect, ui::palette::Good, texts::common::Claim);
 }
@@ -108,8 +99,8 @@ MissionDaily* MissionRow(engine::GameObject* list, const MissionsConfig::Mission
     mission->targetCount = m.targetCount;
     mission->rewardKind = m.rewardKind;
     mission->rewardAmount = m.rewardAmount;
-    Inked(ui::LocalizedLabel(row, "Title", RowTitle, ui::TextStyle::Button, m.title,
-                             engine::TextAnchor::MiddleLeft))
+    ui::Tinted(ui::LocalizedLabel(row, "Title", RowTitle, ui::TextStyle::Button, m.title,
+                                  engine::TextAnchor::MiddleLeft))
         ->fontSize = TitleSize;
     Progress(row, *mission);
     Completion(row, *mission);
@@ -164,14 +155,14 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window, engi
 }  // namespace
 
 engine::Button& Missions(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
-    engine::GameObject* root = ui::CanvasRoot(scene, "Missions", ScreenOrder);
+    engine::GameObject* root = ui::CanvasRoot(scene, "Missions", TabScreenOrder);
     engine::GameObject* window = ui::DimmedWindow(root, "MissionsWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::missions::Title);
     engine::GameObject* allDone =
-        &Inked(ui::LocalizedLabel(window, "AllDone", AllDone, ui::TextStyle::Body, AllDoneKey),
-               ui::palette::TextMuted)
+        &ui::Tinted(ui::LocalizedLabel(window, "AllDone", AllDone, ui::TextStyle::Body, AllDoneKey),
+                    ui::palette::TextMuted)
              ->GetGameObject();
     engine::GameObject* list = ui::FullScreen(window, "List");
     MissionController& controller = Controller(scene, canvas);

@@ -12,9 +12,6 @@
 
 namespace game::screens {
 namespace {
-// Above the tab screens, so the player can switch from one to another; below the windows, which are
-// modal.
-constexpr int BarOrder = 9;
 constexpr const char* BarCanvas = "NavigationBarCanvas";
 constexpr const char* BarName = "NavigationBar";
 constexpr const char* TabSprite = "ui/tab.svg";
@@ -114,7 +111,7 @@ void AnimatePage(engine::GameObject* root, const engine::GameObject& window) {
 }  // namespace
 
 void NavigationBar(engine::GameObject* canvas) {
-    engine::GameObject* root = ui::CanvasRoot(*canvas->GetScene(), BarCanvas, BarOrder);
+    engine::GameObject* root = ui::CanvasRoot(*canvas->GetScene(), BarCanvas, NavigationBarOrder);
     engine::GameObject* bar = &ui::Picture(root, BarName, Bar, "ui/navbar.svg")->GetGameObject();
     auto* manager = bar->AddComponent<game::NavigationBar>();
     manager->tabSpriteNormal = ui::LoadSprite(TabSprite);

@@ -7,9 +7,6 @@
 
 namespace game::screens {
 namespace {
-// Above the settings window, below toasts.
-constexpr int RewardWindowsOrder = 12;
-
 constexpr ui::Rect Panel{90, 560, 900, 860};
 constexpr ui::Rect Burst{240, 1300, 600, 600};
 constexpr ui::Rect Star{390, 1450, 300, 300};
@@ -27,9 +24,7 @@ constexpr ui::Rect PremiumPill{400, 690, 280, 84};
 constexpr ui::Rect Continue{290, 575, 500, 110};
 
 engine::Text* InkLabel(engine::GameObject* parent, const char* name, ui::Rect r, ui::TextStyle style) {
-    engine::Text* text = ui::Label(parent, name, r, style, "");
-    text->color = ui::palette::Ink;
-    return text;
+    return ui::Tinted(ui::Label(parent, name, r, style, ""));
 }
 
 engine::GameObject* MoneyReward(engine::GameObject* content) {
@@ -69,10 +64,7 @@ void ProgressRow(engine::GameObject* content, ScreenNewLevel& screen) {
                                                texts::new_level::NextDiamonds);
     caption->color = ui::palette::TextMuted;
     screen.progressFromText = InkLabel(content, "From", FromText, ui::TextStyle::Counter);
-    ui::Picture(content, "Bar", Bar, "ui/bar_bg.svg");
-    engine::Image* fill = ui::Picture(content, "BarFill", Bar, "ui/bar_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    screen.progressBar = fill;
+    screen.progressBar = ui::ProgressBar(content, "Bar", "BarFill", Bar);
     screen.progressToText = InkLabel(content, "To", ToText, ui::TextStyle::Counter);
     ui::Picture(content, "ToGem", ToGem, "ui/icon_gem.svg");
 }
@@ -89,7 +81,7 @@ void Header(engine::GameObject* content, ScreenNewLevel& screen) {
 void NewLevel(engine::Scene& scene, SecondaryWindows& shell) {
     auto* screen = scene.CreateObject("ScreenNewLevel")->AddComponent<ScreenNewLevel>();
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "NewLevelCanvas", RewardWindowsOrder), "NewLevelWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "NewLevelCanvas", RewardWindowOrder), "NewLevelWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     Header(content, *screen);

@@ -15,8 +15,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Above the settings window, below toasts.
-constexpr int RewardWindowsOrder = 12;
 constexpr const char* SpeedKey = "NewUnit.Speed";
 constexpr const char* ProfitKey = "NewUnit.Profit";
 
@@ -104,17 +102,14 @@ engine::Image* BarRow(engine::GameObject* content, const char* name, const char*
                            ui::TextStyle::Body, labelKey, engine::TextAnchor::MiddleLeft);
     label->color = ui::palette::Ink;
     const ui::Rect bar{BarX, y + (RowHeight - BarHeight) * 0.5f, BarWidth, BarHeight};
-    ui::Picture(content, std::string(name) + "Bar", bar, "ui/bar_bg.svg");
-    engine::Image* fill = ui::Picture(content, std::string(name) + "Fill", bar, "ui/bar_fill.svg");
-    fill->type = engine::Image::Type::Filled;
-    return fill;
+    return ui::ProgressBar(content, std::string(name) + "Bar", std::string(name) + "Fill", bar);
 }
 }  // namespace
 
 void NewUnit(engine::Scene& scene, SecondaryWindows& shell) {
     auto* screen = scene.CreateObject("ScreenNewUnit")->AddComponent<ScreenNewUnit>();
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "NewUnitCanvas", RewardWindowsOrder), "NewUnitWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "NewUnitCanvas", RewardWindowOrder), "NewUnitWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     UnitRow(content, *screen);

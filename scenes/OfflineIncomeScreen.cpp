@@ -8,8 +8,6 @@
 
 namespace game::screens {
 namespace {
-// Above the settings window, below toasts.
-constexpr int RewardWindowsOrder = 12;
 constexpr const char* DoubleKey = "Offline.Double";
 constexpr const char* TripleKey = "Offline.Triple";
 
@@ -48,7 +46,7 @@ void OfflineIncome(engine::Scene& scene, SecondaryWindows& shell, const GameData
     auto* money = scene.CreateObject("CountingIdleMoney")->AddComponent<CountingIdleMoney>();
     money->placeId = data.offline.placeId;
     engine::GameObject* window = ui::DimmedWindow(
-        ui::CanvasRoot(scene, "OfflineIncomeCanvas", RewardWindowsOrder), "OfflineIncomeWindow");
+        ui::CanvasRoot(scene, "OfflineIncomeCanvas", RewardWindowOrder), "OfflineIncomeWindow");
     engine::GameObject* content = ui::FullScreen(window, "Content");
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     ui::Picture(content, "Ribbon", Ribbon, "ui/ribbon.svg");

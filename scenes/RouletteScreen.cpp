@@ -13,8 +13,6 @@
 
 namespace game::screens {
 namespace {
-// A tab screen: above the game screen, below the navigation bar that switches it.
-constexpr int ScreenOrder = 8;
 constexpr const char* SpinSoundFile = "wheel/spin.wav";
 constexpr const char* PointerSprite = "wheel/pointer.svg";
 constexpr const char* LeverSlotSprite = "wheel/lever_slot.svg";
@@ -61,11 +59,6 @@ constexpr float PopSeconds = 0.3f;
 constexpr float PopOvershootAt = 0.2f;
 constexpr float PopOvershoot = 1.08f;
 
-engine::Text* Ink(engine::Text* text) {
-    text->color = ui::palette::Ink;
-    return text;
-}
-
 engine::Animator* PrizePopup(engine::GameObject* window) {
     engine::GameObject* popup = ui::Node(window, "RewardPopup", {PopupX, PopupY, 0, 0});
     ui::Fill(popup, "Dim", PopupDim, ui::palette::Overlay);
@@ -73,7 +66,7 @@ engine::Animator* PrizePopup(engine::GameObject* window) {
     ui::Picture(popup, "Ribbon", PopupRibbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(popup, "Title", PopupTitle, ui::TextStyle::Header, PrizeTitleKey);
     ui::Picture(popup, ScreenRoulette::PopupIconName, PopupIcon, "ui/icon_gem.svg")->raycastTarget = false;
-    Ink(ui::Label(popup, ScreenRoulette::PopupDescriptionName, PopupText, ui::TextStyle::Button, ""));
+    ui::Tinted(ui::Label(popup, ScreenRoulette::PopupDescriptionName, PopupText, ui::TextStyle::Button, ""));
     engine::Button* ok = ui::MakeButton(popup, "Ok", PopupOk, ui::palette::Good, texts::common::Ok);
     engine::Ref<engine::GameObject> target(popup);
     ok->onClick.AddPersistentListener([target] { target->SetActive(false); });
@@ -147,7 +140,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
 }  // namespace
 
 engine::Canvas& Roulette(engine::Scene& scene, engine::GameObject*, const GameData& data) {
-    engine::GameObject* root = ui::CanvasRoot(scene, "Roulette", ScreenOrder);
+    engine::GameObject* root = ui::CanvasRoot(scene, "Roulette", TabScreenOrder);
     engine::GameObject* window = ui::DimmedWindow(root, "RouletteWindow", ui::BelowTopBar);
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
@@ -157,9 +150,9 @@ engine::Canvas& Roulette(engine::Scene& scene, engine::GameObject*, const GameDa
     Grades(*screen, data.wheel);
     WheelParts(window, *screen, data.wheel);
     Lever(window, *screen);
-    Ink(ui::LocalizedLabel(window, "Hint", Hint, ui::TextStyle::Small, HintKey))->color =
-        ui::palette::TextMuted;
-    screen->attemptsText = Ink(ui::Label(window, "Attempts", Attempts, ui::TextStyle::Header, ""));
+    ui::Tinted(ui::LocalizedLabel(window, "Hint", Hint, ui::TextStyle::Small, HintKey),
+               ui::palette::TextMuted);
+    screen->attemptsText = ui::Tinted(ui::Label(window, "Attempts", Attempts, ui::TextStyle::Header, ""));
     Buttons(window, *screen, data);
     // The close button comes before the prize, whose dim then covers it as it covers the rest.
     WireOpenAndClose(root, window);

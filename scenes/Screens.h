@@ -14,6 +14,10 @@ class NavigationBar;
 // One builder per screen of the game. Each places its objects by the rectangles of assets/STYLE.md.
 namespace game::screens {
 
+// Canvas layers, bottom to top: the tab screens, the navigation bar that switches them, the modal
+// windows, and the reward windows that may open over one.
+inline constexpr int TabScreenOrder = 8, NavigationBarOrder = 9, WindowOrder = 10, RewardWindowOrder = 12;
+
 void StartMenu(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);
 void TopBar(engine::GameObject* canvas, const GameData& data);
 void TrackArea(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);

@@ -12,8 +12,6 @@
 
 namespace game::screens {
 namespace {
-// Above the game screen, below toasts and the loading overlay.
-constexpr int WindowsOrder = 10;
 constexpr const char* OpenButtonPath = "TopBar/Settings";
 
 // The large window of the style guide.
@@ -58,7 +56,7 @@ engine::Button* ToggleRow(engine::GameObject* window, const Toggle& toggle, floa
 
 engine::GameObject* Window(engine::Scene& scene) {
     engine::GameObject* window =
-        ui::DimmedWindow(ui::CanvasRoot(scene, "Windows", WindowsOrder), "SettingsWindow");
+        ui::DimmedWindow(ui::CanvasRoot(scene, "Windows", WindowOrder), "SettingsWindow");
     ui::Picture(window, "Panel", Panel, "ui/panel.svg");
     ui::Picture(window, "Ribbon", Ribbon, "ui/panel_header.svg", ui::palette::Header);
     ui::LocalizedLabel(window, "Title", Title, ui::TextStyle::Header, texts::settings::Title);

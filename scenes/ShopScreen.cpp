@@ -12,9 +12,6 @@
 
 namespace game::screens {
 namespace {
-// Above the game screen, below toasts and the loading overlay.
-constexpr int WindowsOrder = 10;
-
 // The large window of the style guide.
 constexpr ui::Rect Panel{40, 300, 1000, 1340};
 constexpr ui::Rect Ribbon{100, 1560, 880, 120};
@@ -153,7 +150,7 @@ void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window) {
 }  // namespace
 
 void Shop(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
-    engine::GameObject* root = ui::CanvasRoot(scene, "ShopWindows", WindowsOrder);
+    engine::GameObject* root = ui::CanvasRoot(scene, "ShopWindows", WindowOrder);
     auto* shop = root->AddComponent<ShopController>();
     engine::GameObject* window = Window(root);
     shop->moneyIcon = ui::LoadSprite(MoneyIcon);

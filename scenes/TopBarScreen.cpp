@@ -89,9 +89,7 @@ engine::Text* Counter(engine::GameObject* bar, const std::string& name, const st
 void TopBar(engine::GameObject* canvas, const GameData& data) {
     engine::GameObject* bar = ui::Node(canvas, "TopBar", {0, 1790, 1080, 130});
     // The progress bar goes first so that the star overlaps its left end.
-    ui::Picture(bar, "LevelBar", {120, 44, 250, 44}, "ui/bar_bg.svg");
-    engine::Image* fill = ui::Picture(bar, "LevelBarFill", {120, 44, 250, 44}, "ui/bar_fill.svg");
-    fill->type = engine::Image::Type::Filled;
+    engine::Image* fill = ui::ProgressBar(bar, "LevelBar", "LevelBarFill", {120, 44, 250, 44});
     fill->SetFillAmount(0);
     engine::Text* points = ui::Label(bar, "LevelPoints", {140, 44, 230, 44}, ui::TextStyle::Small, "0/5");
     points->color = engine::Color::White();

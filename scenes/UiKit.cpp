@@ -115,6 +115,19 @@ engine::Text* LocalizedLabel(engine::GameObject* parent, const std::string& name
     return label;
 }
 
+engine::Text* Tinted(engine::Text* label, engine::Color color) {
+    label->color = color;
+    return label;
+}
+
+engine::Image* ProgressBar(engine::GameObject* parent, const std::string& troughName,
+                           const std::string& fillName, Rect r) {
+    Picture(parent, troughName, r, "ui/bar_bg.svg");
+    engine::Image* fill = Picture(parent, fillName, r, "ui/bar_fill.svg");
+    fill->type = engine::Image::Type::Filled;
+    return fill;
+}
+
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
                            const std::string& labelKey, const std::string& icon) {
     engine::Image* face = Picture(parent, name, r, "ui/button.svg", tint);

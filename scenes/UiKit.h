@@ -55,6 +55,11 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, Rect r,
 engine::Text* LocalizedLabel(engine::GameObject* parent, const std::string& name, Rect r, TextStyle style,
                              const std::string& key,
                              engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+// Gives a label a colour other than its style's, returning it so the call can wrap the label's making.
+engine::Text* Tinted(engine::Text* label, engine::Color color = palette::Ink);
+// A progress bar: the trough, and over it in the same rectangle the filled image, which it returns.
+engine::Image* ProgressBar(engine::GameObject* parent, const std::string& troughName,
+                           const std::string& fillName, Rect r);
 // The white tintable button of the style guide, with an optional icon (left of a label, or centred).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
                            const std::string& labelKey = "", const std::string& icon = "");
