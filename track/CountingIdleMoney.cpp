@@ -35,23 +35,20 @@ Number Extra(int seconds, const Number& rate, float factor) {
     return plain * static_cast<double>(factor) - plain;
 }
 
-// A boost that ended while away counts up to its end, uncapped; one still running counts the idle
-// time within the storage cap.
-int BoostWindow(const BoostState& boost, engine::DateTime last, engine::DateTime now, int idle, int cap) {
-    const engine::DateTime end = boost.endTime;
-    if (end > now) return idle <= cap ? idle : cap;
-    if (end > last) return CountingIdleMoney::WholeSecondsBetween(last, end);
-    return 0;
+// The storage keeps only the first cap seconds after leaving, so every part of the offer counts
+// only the time inside that window: a boost up to its end or the return, whichever comes first.
+int BoostWindow(const BoostState& boost, engine::DateTime last, engine::DateTime now, int cap) {
+    const engine::DateTime end = std::min(boost.endTime, now);
+    return std::clamp(CountingIdleMoney::WholeSecondsBetween(last, end), 0, cap);
 }
 
 Number BoostBonus(const Number& rate, engine::DateTime last, engine::DateTime now, int cap) {
-    const int idle = CountingIdleMoney::WholeSecondsBetween(last, now);
+    const int window = std::clamp(CountingIdleMoney::WholeSecondsBetween(last, now), 0, cap);
     const BoosterController& boosters = *BoosterController::Instance();
     Number bonus(0, 0);
-    bonus +=
-        Extra(BoostWindow(boosters.speedBoost, last, now, idle, cap), rate, boosters.speedBoostMultiplier);
-    bonus += Extra(BoostWindow(boosters.coinBoost, last, now, idle, cap), rate, boosters.coinBoostMultiplier);
-    bonus += Extra(idle, rate, boosters.endlessCoinBoost.multiplier + 1);
+    bonus += Extra(BoostWindow(boosters.speedBoost, last, now, cap), rate, boosters.speedBoostMultiplier);
+    bonus += Extra(BoostWindow(boosters.coinBoost, last, now, cap), rate, boosters.coinBoostMultiplier);
+    bonus += Extra(window, rate, boosters.endlessCoinBoost.multiplier + 1);
     return bonus;
 }
 }  // namespace
@@ -72,7 +69,7 @@ bool CountingIdleMoney::TrackIsEmpty() {
 
 int CountingIdleMoney::CapSeconds() const {
     const BuildStorage* storage = BuildStorage::Instance();
-    return storage ? storage->GetOfflineCapSeconds() : 0;
+    return storage ? std::max(storage->GetOfflineCapSeconds(), 0) : 0;
 }
 
 void CountingIdleMoney::Start() {

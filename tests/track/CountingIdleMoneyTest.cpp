@@ -119,7 +119,9 @@ TEST_F(CountingIdleMoneyTest, IncomeCountsTheCappedTimeAndTheBoostWindows) {
         {"income boost ended while away", 5000, 1000, 0, 0, 76000},
         {"income boost ended before leaving", 5000, -10, 0, 0, 36000},
         {"speed boost still running", 5000, 0, 1e6, 0, 72000},
-        {"permanent boost is not capped", 5000, 0, 0, 0.5f, 61000},
+        {"income boost ended after the storage filled", 5000, 4000, 0, 0, 180000},
+        {"speed boost ended after the storage filled", 5000, 0, 4000, 0, 72000},
+        {"permanent boost is capped", 5000, 0, 0, 0.5f, 54000},
     };
     money->SetIncomeRate(Number(Rate, 0));
     for (const Case& c : cases) {
@@ -229,18 +231,15 @@ TEST_F(CountingIdleMoneyTest, BackWithinASecondIsNoOffer) {
     EXPECT_TRUE(journal.empty());
 }
 
-// An absence longer than an int of seconds still gives the capped income and a finite bonus.
-TEST_F(CountingIdleMoneyTest, AnAbsenceOfCenturiesStaysWithinTheCountableSeconds) {
-    constexpr int Longest = std::numeric_limits<int>::max();
+// A stamp of the first day there is, with every boost counting: still one storage's worth.
+TEST_F(CountingIdleMoneyTest, AnAbsenceOfCenturiesGivesTheCappedOffer) {
     Boosters().endlessCoinBoost.multiplier = 0.5f;
+    Boosters().coinBoost.endTime = DateTime::MinValue().AddSeconds(1e6);
+    Boosters().speedBoost.endTime = Now().AddSeconds(100);
     money->SetIncomeRate(Number(Rate, 0));
-    money->ComputeIdleIncome(DateTime::MinValue());
-    const Number bonus = static_cast<double>(Longest) * Number(Rate * 0.5, 0);
-    const Number expected = Number(36000, 0) + bonus;
-    // The bonus is eleven digits of double arithmetic: equal to the last unit.
-    EXPECT_TRUE(money->pendingIncome > expected - Number(1, 0) &&
-                money->pendingIncome < expected + Number(1, 0))
-        << money->pendingIncome;
+    money->ComputeIdleIncome(*DateTime::Parse("01/01/0001 00:00:00"));
+    // 3600 s × 10 × (1 + 4 income + 1 speed + 0.5 permanent)
+    EXPECT_EQ(money->pendingIncome, Number(234000, 0)) << money->pendingIncome;
 }
 
 TEST(WholeSecondsBetween, TruncatesTowardZeroAndHoldsToAnInt) {
