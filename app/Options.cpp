@@ -7,13 +7,14 @@ namespace game {
 
 const char* UsageText() {
     return "usage: brastelmoor [--headless] [--frames N] [--scene NAME] [--data-dir DIR]\n"
-           "                   [--screenshot FILE.png] [--lang ru|en]\n"
+           "                   [--screenshot FILE.png] [--lang ru|en] [--seed N]\n"
            "  --headless        run without a window (for CI and scripts)\n"
            "  --frames N        run N frames at 60 per second, then exit\n"
            "  --scene NAME      scene to start in (start or game)\n"
            "  --data-dir DIR    folder for the saved game instead of the user's data folder\n"
            "  --screenshot FILE save the last drawn frame as PNG, then exit\n"
-           "  --lang ru|en      answer the system-language question with this language\n";
+           "  --lang ru|en      answer the system-language question with this language\n"
+           "  --seed N          seed the random draws with N (0 to 2147483647) so that a run repeats\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -52,6 +53,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--lang takes ru or en, not '" + o.lang + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int seed = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc{} || end != v.data() + v.size() || seed < 0) {
+                error = "--seed takes a whole number from 0 to 2147483647, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

@@ -12,6 +12,8 @@ struct Options {
     std::string dataDir;  // empty: the user's data folder
     std::string screenshot;
     std::string lang;
+    // Empty: a fresh seed for every run; scripted runs set one to repeat their draws.
+    std::optional<int> seed;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "engine/DataFile.h"
+#include "engine/Random.h"
 #include "engine/SqliteStore.h"
 #ifdef BRASTELMOOR_HAVE_SDL
 #include "app/WindowedRun.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return game::ExitBadSetup;
     }
 
+    engine::Random::InitState(options->seed.value_or(engine::Random::FreshSeed()));
     try {
         if (options->headless) return game::RunHeadless(*options, std::move(opened.store), folder);
 #ifdef BRASTELMOOR_HAVE_SDL

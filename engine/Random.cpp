@@ -1,5 +1,8 @@
 #include "engine/Random.h"
 
+#include <chrono>
+#include <random>
+
 namespace engine {
 
 Random::State Random::Seeded(uint32_t seed) {
@@ -34,6 +37,14 @@ Random::State& Random::Generator() {
 
 void Random::InitState(int seed) {
     Generator() = Seeded(static_cast<uint32_t>(seed));
+}
+
+// The clock is mixed in as well, since random_device may be a fixed sequence on some systems.
+int Random::FreshSeed() {
+    std::random_device entropy;
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    const uint32_t mixed = entropy() ^ static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32);
+    return static_cast<int>(mixed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

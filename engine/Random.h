@@ -9,6 +9,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(int seed);
+    // A seed from the system's entropy and the clock, different for every run of the program.
+    static int FreshSeed();
     // [minInclusive, maxExclusive); returns min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // [min, max], both ends included.
