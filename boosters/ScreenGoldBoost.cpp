@@ -31,6 +31,7 @@ void ScreenGoldBoost::Start() {
 }
 
 void ScreenGoldBoost::OnEnable() {
+    granted = false;
     DrawOffer();
     GoldBoostSpawn::Instance()->ResetFlyer();
 }
@@ -46,7 +47,10 @@ void ScreenGoldBoost::DrawOffer() {
     if (incomeOfferPanel) incomeOfferPanel->SetActive(offer == GoldBoostOffer::IncomeBoost);
 }
 
+// The window stays on screen until the closing transition's middle; taps until then grant nothing.
 void ScreenGoldBoost::GrantOffer() {
+    if (granted) return;
+    granted = true;
     if (offer == GoldBoostOffer::IncomeBoost)
         BoosterController::Instance()->AddCoinBoostSeconds(IncomeBoostSeconds);
     else
@@ -62,15 +66,15 @@ void ScreenGoldBoost::GrantBoxes() {
 }
 
 void ScreenGoldBoost::WatchAdvert() {
+    if (granted) return;
     engine::Ref<ScreenGoldBoost> self(this);
     AdsManager::ShowRewarded([self] {
         if (self) self->GrantOffer();
     });
 }
 
-// The button is usable only while the balance covers the cost, so the balance is not tested again.
 void ScreenGoldBoost::BuyWithPremium() {
-    DonateManager::Instance()->SpendPremium(premiumCost);
+    if (granted || !DonateManager::Instance()->SpendPremium(premiumCost)) return;
     GrantOffer();
 }
 

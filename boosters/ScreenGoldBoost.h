@@ -44,6 +44,9 @@ public:
 private:
     void DrawOffer();
     void GrantBoxes();
+
+    // Set by the grant, cleared at each showing: one grant per opening.
+    bool granted = false;
 };
 
 }  // namespace game

@@ -175,10 +175,8 @@ void ScreenRoulette::WatchAdvertForAttempt() {
     });
 }
 
-// The button is usable only while the balance covers the price, so it is not tested again.
 void ScreenRoulette::BuyAttemptWithPremium() {
-    DonateManager::Instance()->SpendPremium(premiumCost);
-    AddAttempt();
+    if (DonateManager::Instance()->SpendPremium(premiumCost)) AddAttempt();
     RefreshButtons();
 }
 

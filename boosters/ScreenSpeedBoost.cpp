@@ -34,10 +34,8 @@ void ScreenSpeedBoost::WatchAdvert() {
     });
 }
 
-// The button is usable only while the balance covers the cost, so the balance is not tested again.
 void ScreenSpeedBoost::BuyWithPremium() {
-    DonateManager::Instance()->SpendPremium(premiumCost);
-    GrantBoost();
+    if (DonateManager::Instance()->SpendPremium(premiumCost)) GrantBoost();
 }
 
 void ScreenSpeedBoost::RefreshTimer() {

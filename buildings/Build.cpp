@@ -40,11 +40,12 @@ void Build::Start() {
     RefreshButtonTexts();
 }
 
-// The button is hidden at the top level, so a call there is no step; nothing is paid or raised.
+// The button is hidden at the top level, so a call there is no step; nothing is paid or raised. A
+// short balance refuses the step silently, as the greyed button does.
 void Build::Improve() {
     if (AtTop()) return;
+    if (!CoinManager::Instance()->SpendMoney(levelCosts[level])) return;
     AudioManager::Instance()->PlaySound(SoundId::Drive);
-    CoinManager::Instance()->SpendMoney(levelCosts[level]);
     ++level;
     RefreshLevelText();
     RefreshImproveButton();

@@ -23,9 +23,11 @@ void DonateManager::AddPremium(int amount, bool animate) {
     Changed();
 }
 
-void DonateManager::SpendPremium(int amount) {
+bool DonateManager::SpendPremium(int amount) {
+    if (premium < amount) return false;
     premium -= amount;
     Changed();
+    return true;
 }
 
 void DonateManager::Changed() {

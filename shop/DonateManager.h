@@ -17,9 +17,9 @@ public:
     engine::Ref<engine::Animator> premiumTextAnimation;
     engine::Event<> premiumChanged;
 
-    // Callers check that the balance covers a price before spending it.
     void AddPremium(int amount, bool animate);
-    void SpendPremium(int amount);
+    // Refuses, changing nothing, when the balance does not cover the amount.
+    [[nodiscard]] bool SpendPremium(int amount);
     int GetPremium() const { return premium; }
     engine::Event<>& GetPremiumChangedEvent() { return premiumChanged; }
     void SavePremium();

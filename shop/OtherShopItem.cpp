@@ -70,9 +70,7 @@ bool OtherShopItem::BuyStep(const std::vector<Improvement>& steps, int& bought, 
                             const char* counterKey) {
     if (bought < 0 || bought >= static_cast<int>(steps.size())) return false;
     const Improvement& step = steps[bought];
-    CoinManager* coins = CoinManager::Instance();
-    if (!(coins->GetMoney() >= step.price)) return false;
-    coins->SpendMoney(step.price);
+    if (!CoinManager::Instance()->SpendMoney(step.price)) return false;
     SaveManager::Save<float>(fractionKey, static_cast<float>(step.value) / PercentPerUnit);
     ++bought;
     SaveManager::Save<int>(counterKey, bought);

@@ -44,10 +44,9 @@ void ScreenBuyMoney::RefreshButtons() {
     }
 }
 
-// The button is usable only while the balance covers the cost, so the balance is not tested again.
 void ScreenBuyMoney::BuyOffer(int index) {
     const OfferMoney& offer = offers.at(static_cast<size_t>(index));
-    DonateManager::Instance()->SpendPremium(offer.cost);
+    if (!DonateManager::Instance()->SpendPremium(offer.cost)) return;
     CoinManager::Instance()->AddMoney(Amount(offer), true);
 }
 

@@ -121,7 +121,6 @@ void SelectUnit::ShowPrice(int level) {
     if (priceText) priceText->text = view.text;
 }
 
-// The per-frame gate keeps the button unusable while a balance is short, so no balance is tested.
 void SelectUnit::BuySelected() {
     if (!ShopItem::BoardHasRoom()) return;
     ShopItem* row = Row(selectedLevel);
@@ -141,15 +140,16 @@ void SelectUnit::BuySelected() {
     }
 }
 
-// The stored price stays undiscounted and rises by the same rule as in the unit shop.
+// The per-frame gate lags a frame behind, so the spend itself refuses a short balance. The stored
+// price stays undiscounted and rises by the same rule as in the unit shop.
 void SelectUnit::BuyForMoney() {
-    CoinManager::Instance()->SpendMoney(ShopItem::Discounted(price));
+    if (!CoinManager::Instance()->SpendMoney(ShopItem::Discounted(price))) return;
     price = ShopItem::RaiseAndStorePrice(selectedLevel, price);
     DeliverSelected();
 }
 
 void SelectUnit::BuyForPremium() {
-    DonateManager::Instance()->SpendPremium(ShopItem::PremiumCost(selectedLevel));
+    if (!DonateManager::Instance()->SpendPremium(ShopItem::PremiumCost(selectedLevel))) return;
     DeliverSelected();
 }
 

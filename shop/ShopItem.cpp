@@ -156,9 +156,7 @@ void ShopItem::OnBuyClicked() {
 }
 
 void ShopItem::BuyForPremium() {
-    DonateManager* donate = DonateManager::Instance();
-    if (donate->GetPremium() < PremiumCost(level)) return;
-    donate->SpendPremium(PremiumCost(level));
+    if (!DonateManager::Instance()->SpendPremium(PremiumCost(level))) return;
     DeliverUnit();
 }
 
@@ -173,9 +171,7 @@ void ShopItem::BuyForAdvert() {
 void ShopItem::BuyForMoney() {
     const Number paid = price;
     const Number cost = Discounted(paid);
-    CoinManager* coins = CoinManager::Instance();
-    if (!(coins->GetMoney() >= cost)) return;
-    coins->SpendMoney(cost);
+    if (!CoinManager::Instance()->SpendMoney(cost)) return;
     price = RaiseAndStorePrice(level, paid);
     if (costText) costText->text = Discounted(price).ToString();
     DeliverUnit();

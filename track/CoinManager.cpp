@@ -39,9 +39,11 @@ void CoinManager::AddMoney(const Number& amount, bool animate) {
     Changed();
 }
 
-void CoinManager::SpendMoney(const Number& amount) {
+bool CoinManager::SpendMoney(const Number& amount) {
+    if (!(money >= amount)) return false;
     money = money - amount;
     Changed();
+    return true;
 }
 
 void CoinManager::Changed() {

@@ -23,9 +23,10 @@ public:
     engine::Ref<engine::Animator> moneyTextAnimation;
     engine::Event<> moneyChanged;
 
-    // Callers check that the balance covers a price before spending it.
     void AddMoney(const Number& amount, bool animate);
-    void SpendMoney(const Number& amount);
+    // Refuses, changing nothing, when the balance does not cover the amount: a balance never goes
+    // below zero, however quickly the buttons are pressed.
+    [[nodiscard]] bool SpendMoney(const Number& amount);
     Number& GetMoney() { return money; }
     engine::Event<>& GetMoneyChangedEvent() { return moneyChanged; }
     void SaveMoney();

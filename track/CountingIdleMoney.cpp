@@ -197,8 +197,12 @@ void CountingIdleMoney::OnCollectTripleClicked() {
     CollectTriple();
 }
 
+// Refused, the offer stays open and the trip flag goes, since no advert or purchase follows.
 void CountingIdleMoney::CollectTriple() {
-    DonateManager::Instance()->SpendPremium(TriplePrice);
+    if (!DonateManager::Instance()->SpendPremium(TriplePrice)) {
+        leavingForOffer = false;
+        return;
+    }
     CoinManager::Instance()->AddMoney(pendingIncome * TripleFactor, true);
     ClosePanel();
 }

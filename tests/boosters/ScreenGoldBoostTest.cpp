@@ -120,6 +120,41 @@ TEST_F(GoldBonusWindow, TheIncomeOfferAddsOneHundredSecondsOfIncomeBoostAfterThe
     ExpectClosedBack();
 }
 
+// The window stays on screen until the closing transition's middle, and its buttons with it.
+TEST_F(GoldBonusWindow, TapsWhileTheWindowClosesGrantAndChargeNothingMoreAndTheNextShowingGrantsAgain) {
+    OpenWithAdvert(true);
+    for (size_t i = 0; i < SlotCount; ++i) Put(i, 1);
+    SetPremium(20);
+    ShowWith(Offer::GoldenBoxes);
+    screen->premiumButton->onClick.Invoke();
+    Step(5);
+    ASSERT_TRUE(window->ActiveSelf());
+    screen->premiumButton->onClick.Invoke();
+    screen->advertButton->onClick.Invoke();
+    WatchToTheEnd();
+    EXPECT_EQ(Donate().GetPremium(), 15);
+    EXPECT_EQ(Queued(), 4u);
+    ExpectClosedBack();
+    ShowWith(Offer::GoldenBoxes);
+    screen->premiumButton->onClick.Invoke();
+    EXPECT_EQ(Donate().GetPremium(), 10);
+    EXPECT_EQ(Queued(), 8u);
+}
+
+// The advert's reward closes the window too; a premium tap before it is gone takes nothing.
+TEST_F(GoldBonusWindow, APremiumTapAfterTheAdvertsRewardChargesNothing) {
+    OpenWithAdvert(true);
+    SetPremium(20);
+    ShowWith(Offer::IncomeBoost);
+    screen->advertButton->onClick.Invoke();
+    WatchToTheEnd();
+    ASSERT_TRUE(window->ActiveSelf());
+    screen->premiumButton->onClick.Invoke();
+    EXPECT_EQ(Donate().GetPremium(), 20);
+    EXPECT_NEAR(Boosts().coinBoost.secondsLeft, 100, 0.1f);
+    ExpectClosedBack();
+}
+
 TEST_F(GoldBonusWindow, AnAdvertLeftBeforeItsEndGrantsNothingAndTheWindowStays) {
     OpenWithAdvert(true);
     Show();

@@ -44,7 +44,7 @@ TEST_F(DonateScene, ANewGameStartsWithTheStartPremiumAndStoresNothingUntilItChan
     EXPECT_EQ(donate->GetPremium(), StartPremium);
     EXPECT_FALSE(Store().HasKey(Key()));
     EXPECT_EQ(text->text, "15");
-    donate->SpendPremium(StartPremium);
+    EXPECT_TRUE(donate->SpendPremium(StartPremium));
     EXPECT_EQ(Store().GetInt(Key(), -1), 0);
     engine.LoadSceneNow("test");
     EXPECT_EQ(donate->GetPremium(), 0);
@@ -61,6 +61,21 @@ TEST_F(DonateScene, TheEventSeesTheStoredBalanceAndTheTextFollowsAFixedStepLater
     EXPECT_FALSE(effectAnimator->IsTriggerSet(game::MoneyAnimation::ShowDonateTrigger));
     Step(3);
     EXPECT_EQ(text->text, "20");
+}
+
+TEST_F(DonateScene, ASpendTheBalanceDoesNotCoverIsRefusedAndChangesNothing) {
+    Open();
+    Step(3);
+    int raised = 0;
+    donate->GetPremiumChangedEvent().AddListener([&] { ++raised; });
+    EXPECT_TRUE(donate->SpendPremium(10));
+    EXPECT_FALSE(donate->SpendPremium(10));
+    EXPECT_EQ(donate->GetPremium(), 5);
+    EXPECT_EQ(Store().GetInt(Key(), -1), 5);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(donate->SpendPremium(5));
+    EXPECT_FALSE(donate->SpendPremium(1));
+    EXPECT_EQ(Store().GetInt(Key(), -1), 0);
 }
 
 TEST_F(DonateScene, AnAnimatedGrantPlaysTheGems) {

@@ -42,6 +42,22 @@ TEST_F(QuickBuyInGame, TheBuyButtonPutsTheSelectedUnitOnTheBoardAndRaisesItsPric
     EXPECT_EQ(game::SelectUnit::Instance()->priceText->text, raised.ToString());
 }
 
+// Two clicks a millisecond apart land in one frame, before the per-frame gate greys the button.
+TEST_F(QuickBuyInGame, ADoubleClickWithMoneyForOneUnitBuysOne) {
+    const Number price = game::ShopItem::CurrentPrice(0);
+    game::CoinManager::Instance()->GetMoney() = price * 1.5;
+    const int before = UnitsOf(0);
+    const engine::Vec2 at = Centre(*Find("BuyUnit"));
+    for (int click = 0; click < 2; ++click) {
+        engine.GetInput().PointerDown(1, at);
+        engine.GetInput().PointerUp(1, at);
+    }
+    Step(30);
+    EXPECT_EQ(UnitsOf(0), before + 1);
+    EXPECT_EQ(Money(), price * 0.5);
+    EXPECT_FALSE(Store().GetFloat(std::string(game::StoreKeyPrefix) + game::keys::PlayerCoinMain, -1) < 0);
+}
+
 TEST_F(QuickBuyInGame, TheListOpensFromTheUnitButtonAndAnEntryClosesIt) {
     engine::GameObject* list = Find("UnitList");
     ASSERT_NE(list, nullptr);

@@ -175,6 +175,37 @@ TEST_F(QuickBuyPanel, APremiumRowCostsTwicePerLevelAndIsGatedByTheBalance) {
     EXPECT_FALSE(BuyUsable());
 }
 
+// Two taps in one frame both reach the purchase before the gate runs again: the balance covers one.
+struct DoubleTapCase {
+    const char* name;
+    int level;
+};
+class QuickBuyDoubleTap : public QuickBuyPanel, public ::testing::WithParamInterface<DoubleTapCase> {};
+
+TEST_P(QuickBuyDoubleTap, TwoTapsInOneFrameBuyOnceWhenTheBalanceCoversOne) {
+    ReachLevels(5);
+    StoreInt(game::keys::NumberAddUnit, GetParam().level);
+    OpenBoard();
+    const bool premium = Row(GetParam().level).GetState() == ShopItemState::Premium;
+    const Number price = Row(GetParam().level).price;
+    const Number money = price * 1.5;
+    Coins().GetMoney() = money;
+    SetPremium(game::ShopItem::PremiumCost(GetParam().level) + 1);
+    ASSERT_TRUE(BuyUsable());
+    CountPurchases();
+    Buy();
+    Buy();
+    EXPECT_EQ(BoughtEvents(), 1);
+    EXPECT_EQ(Slot(0).level, GetParam().level);
+    EXPECT_EQ(Slot(1).level, game::ItemController::NoUnit);
+    EXPECT_EQ(Donate().GetPremium(), premium ? 1 : game::ShopItem::PremiumCost(GetParam().level) + 1);
+    EXPECT_EQ(Coins().GetMoney(), premium ? money : money - price);
+    EXPECT_EQ(StoredInt(game::keys::PlayerDonate, -1), premium ? 1 : -1);
+}
+INSTANTIATE_TEST_SUITE_P(Table, QuickBuyDoubleTap,
+                         ::testing::Values(DoubleTapCase{"Money", 0}, DoubleTapCase{"Premium", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QuickBuyPanel, AFullBoardGivesTheToastAndTakesNothing) {
     OpenBoard();
     FillBoard();

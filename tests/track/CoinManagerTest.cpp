@@ -139,11 +139,33 @@ TEST_F(CoinScene, ChangesStoreBeforeTheEventAndTheTextFollowsOneFixedStepLater) 
     Number storedWhenRaised;
     coins->GetMoneyChangedEvent().AddListener([&] { storedWhenRaised = StoredMoney(); });
     coins->AddMoney(Number(300, 0), false);
-    coins->SpendMoney(Number(100, 0));
+    EXPECT_TRUE(coins->SpendMoney(Number(100, 0)));
     EXPECT_EQ(storedWhenRaised, Number(200, 0));
     EXPECT_EQ(text->text, "0");
     Step(3);
     EXPECT_EQ(text->text, "200");
+}
+
+// Two purchases in one frame both reach the spend before any button is greyed: the second must find
+// the balance short and take nothing.
+TEST_F(CoinScene, ASpendTheBalanceDoesNotCoverIsRefusedAndChangesNothing) {
+    StoreLevel(2);
+    StoreMoney(150, 0);
+    Open();
+    Step(3);
+    int raised = 0;
+    coins->GetMoneyChangedEvent().AddListener([&] { ++raised; });
+    EXPECT_TRUE(coins->SpendMoney(Number(100, 0)));
+    EXPECT_FALSE(coins->SpendMoney(Number(100, 0)));
+    EXPECT_EQ(coins->GetMoney(), Number(50, 0));
+    EXPECT_EQ(StoredMoney(), Number(50, 0));
+    EXPECT_EQ(raised, 1);
+    // The whole balance can be spent; a bigger power is short however small its mantissa.
+    EXPECT_FALSE(coins->SpendMoney(Number(100, 1)));
+    EXPECT_TRUE(coins->SpendMoney(Number(50, 0)));
+    EXPECT_EQ(coins->GetMoney(), Number(0, 0));
+    EXPECT_FALSE(coins->SpendMoney(Number(0.01, 0)));
+    EXPECT_EQ(StoredMoney(), Number(0, 0));
 }
 
 TEST_F(CoinScene, OnlyAnimatedGrantsPlayTheFlyingCoins) {

@@ -195,7 +195,7 @@ TEST_F(CountingIdleMoneyTest, OffersAreTintedAndUsableByWhatThePlayerCanDo) {
     EXPECT_EQ(TintOf(money->collectDoubleButton), AdColor);
     EXPECT_EQ(TintOf(money->collectTripleButton), PremiumColor);
     EXPECT_TRUE(money->collectTripleButton->IsInteractable());
-    game::DonateManager::Instance()->SpendPremium(premium - CountingIdleMoney::TriplePrice + 1);
+    EXPECT_TRUE(game::DonateManager::Instance()->SpendPremium(premium - CountingIdleMoney::TriplePrice + 1));
     Service().settings.loadsSucceed = false;
     game::AdsManager::ShowRewarded([] {});
     Step();
