@@ -13,6 +13,7 @@
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "services/AdsManager.h"
 #include "shop/DonateManager.h"
 #include "track/CoinManager.h"
@@ -72,6 +73,10 @@ int CountingIdleMoney::CapSeconds() const {
     return storage ? std::max(storage->GetOfflineCapSeconds(), 0) : 0;
 }
 
+void CountingIdleMoney::Awake() {
+    sceneStart = Now();
+}
+
 void CountingIdleMoney::Start() {
     if (collectButton) collectButton->onClick.AddListener(*this, [this] { Collect(); });
     if (collectDoubleButton)
@@ -100,38 +105,60 @@ void CountingIdleMoney::OnApplicationPause(bool paused) {
 
 void CountingIdleMoney::OnApplicationQuit() {
     SaveVisitTime();
+    quit = true;
 }
 
+// Kept current while the game runs, so that only time in which it did not run is ever offered,
+// whether it then quits, crashes or reloads its scene.
+void CountingIdleMoney::Update() {
+    if (!stampIsOurs) return;
+    sinceStamp += engine::Time::UnscaledDeltaTime();
+    if (sinceStamp >= StampInterval) SaveVisitTime();
+}
+
+void CountingIdleMoney::OnDestroy() {
+    if (stampIsOurs && !quit) SaveVisitTime();
+}
+
+// A stamp this scene wrote already (paused before the check) leaves nothing earlier to offer.
 void CountingIdleMoney::CheckAfterStart() {
-    if (!TrackIsEmpty()) ShowIdleIncome();
+    if (stampIsOurs) return;
+    if (!TrackIsEmpty()) ShowIncomeUntil(sceneStart);
+    SaveVisitTime();
+}
+
+void CountingIdleMoney::ShowIdleIncome() {
+    ShowIncomeUntil(Now());
 }
 
 // A stamp the clock has not reached yet (the clock was set back) or that can't be read earns nothing:
 // there is no way to know how long the player was away.
-void CountingIdleMoney::ShowIdleIncome() {
+void CountingIdleMoney::ShowIncomeUntil(engine::DateTime until) {
     if (SaveManager::GetInt(keys::BuildStorageLevel, 0) == 0) return;
     if (TrackIsEmpty()) return;
     if (!SaveManager::HasKey(VisitKey())) return;
     if (collectDoubleButton) collectDoubleButton->SetInteractable(AdsManager::IsRewardedReady());
     RefreshIncomeRate();
-    const engine::DateTime now = Now();
-    const std::string stamp = SaveManager::GetString(VisitKey(), now.ToString());
+    const std::string stamp = SaveManager::GetString(VisitKey(), until.ToString());
     const std::optional<engine::DateTime> last = engine::DateTime::Parse(stamp);
     if (!last) {
         engine::Log::Warning(UnreadableStampMessage + stamp);
         return;
     }
-    if (*last > now) {
+    if (*last > until) {
         engine::Log::Warning(FutureStampMessage + stamp);
         return;
     }
-    ComputeIdleIncome(*last);
+    ComputeIncomeUntil(*last, until);
+}
+
+void CountingIdleMoney::ComputeIdleIncome(engine::DateTime last) {
+    ComputeIncomeUntil(last, Now());
 }
 
 // Nothing earned (back within a second, or no rate) is not offered: a window of zero only costs a tap.
 // An offer still open when the player left again grows by the new absence instead of being replaced.
-void CountingIdleMoney::ComputeIdleIncome(engine::DateTime last) {
-    const engine::DateTime now = Now();
+void CountingIdleMoney::ComputeIncomeUntil(engine::DateTime last, engine::DateTime now) {
     const int cap = CapSeconds();
     const int idle = std::max(WholeSecondsBetween(last, now), 0);
     const Number base = static_cast<double>(std::min(cap, idle)) * incomeRate;
@@ -159,6 +186,8 @@ void CountingIdleMoney::SetIncomeRate(const Number& rate) {
 
 void CountingIdleMoney::SaveVisitTime() {
     SaveManager::Save(VisitKey(), Now().ToString());
+    stampIsOurs = true;
+    sinceStamp = 0;
 }
 
 // Each offer is taken once, however often its buttons are pressed while the window closes.

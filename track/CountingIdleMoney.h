@@ -21,6 +21,8 @@ public:
     static constexpr int TripleFactor = 3;
     // Real seconds after the scene starts, so the track has its units back first.
     static constexpr float CheckDelay = 0.5f;
+    // Real seconds of play between rewrites of the leaving time: what a crash can pay again.
+    static constexpr float StampInterval = 4;
 
     int placeId = 0;
     Number incomeRate;
@@ -56,16 +58,27 @@ public:
     static int WholeSecondsBetween(engine::DateTime from, engine::DateTime to);
     std::string VisitKey() const;
 
+    void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     static bool TrackIsEmpty();
     int CapSeconds() const;
     void ClosePanel();
+    void ShowIncomeUntil(engine::DateTime until);
+    void ComputeIncomeUntil(engine::DateTime last, engine::DateTime until);
 
     bool offerOpen = false;
+    // The game runs from the moment the scene is built; the wait before the check is played time.
+    engine::DateTime sceneStart;
+    // Set once this scene has written the leaving time: from then on it follows the play.
+    bool stampIsOurs = false;
+    float sinceStamp = 0;
+    bool quit = false;
 };
 
 }  // namespace game

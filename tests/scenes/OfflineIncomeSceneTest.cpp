@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/SaveKeys.h"
+#include "engine/DateTime.h"
 #include "engine/Text.h"
 #include "scenes/GameScenes.h"
 #include "tests/scenes/GameFixture.h"
 #include "track/CoinManager.h"
+#include "track/CountingIdleMoney.h"
 #include "track/StartController.h"
 
 namespace {
@@ -28,6 +30,16 @@ protected:
     }
     engine::HeadlessClock& Clock() {
         return static_cast<engine::HeadlessClock&>(*engine.GetPlatform().clock);
+    }
+    // Plays a first session, quits, and comes back hours later to an offer.
+    void ComeBackToAnOffer() {
+        Open("game");
+        Step(120);
+        engine.Quit();
+        Clock().Advance(3 * Hour);
+        Open("game");
+        Step(120);
+        ASSERT_TRUE(WindowShown());
     }
     bool WindowShown() {
         engine::GameObject* window = Find("OfflineIncomeWindow");
@@ -53,6 +65,31 @@ TEST_F(OfflineIncomeScene, QuitAndComeBackHoursLaterToTheCappedIncome) {
     EXPECT_EQ(game::CoinManager::Instance()->money, before + income);
     Step(120);
     EXPECT_FALSE(WindowShown());
+}
+
+// Reloading the scene is no absence: the game ran all the while.
+TEST_F(OfflineIncomeScene, RestartAfterCollectingOffersNothing) {
+    ComeBackToAnOffer();
+    Tap("Collect");
+    Step(120);
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        Tap("Restart");
+        Step(120);
+        EXPECT_FALSE(WindowShown());
+    }
+}
+
+// The leaving time a crash would leave behind is never older than a few seconds of play.
+TEST_F(OfflineIncomeScene, PlayKeepsTheLeavingTimeCurrent) {
+    Open("game");
+    for (int second = 1; second <= 14; ++second) {
+        Step(60);
+        const auto stamp =
+            engine::DateTime::Parse(Store().GetString(Key(game::keys::TimeLastVisitPlace) + "0", ""));
+        ASSERT_TRUE(stamp) << "the stamp is written once the absence has been read";
+        EXPECT_LE(Clock().Now().SecondsSince(*stamp), game::CountingIdleMoney::StampInterval + 1) << second;
+    }
 }
 
 }  // namespace
