@@ -27,6 +27,8 @@ constexpr int Width = 540, Height = 960;
 constexpr double FrameSeconds = 1.0 / 60;
 // The toast has finished rising by then.
 constexpr int ToastFrames = 20;
+// The window switcher's wipe, played out.
+constexpr int TransitionFrames = 32;
 
 void Frames(engine::Engine& engine, int count) {
     for (int i = 0; i < count; ++i) engine.Frame(FrameSeconds);
@@ -54,10 +56,12 @@ bool Shoot(const std::string& folder, const std::string& language, SDL_Renderer*
     Frames(engine, static_cast<int>(data->start.loadingDuration / FrameSeconds) + 10);
 
     engine.FindObject("Settings")->GetComponent<engine::Button>()->onClick.Invoke();
+    Frames(engine, TransitionFrames);
     // One toggle off, so that the picture shows both looks.
     engine.FindObject("Music")->GetComponent<engine::Button>()->onClick.Invoke();
     if (!Shoot(engine, folder + "/settings.png")) return false;
     engine.FindObject("Close")->GetComponent<engine::Button>()->onClick.Invoke();
+    Frames(engine, TransitionFrames);
 
     game::Notifications::Instance()->ShowMessage(
         game::LocalizationBase::GetText(game::texts::ThereAreNoPlaces));

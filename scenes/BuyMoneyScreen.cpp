@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
+#include "shell/SecondaryWindows.h"
 #include "shop/ScreenBuyMoney.h"
 
 namespace game::screens {
@@ -62,9 +63,9 @@ engine::GameObject* Window(engine::Scene& scene, size_t offerCount) {
     return window;
 }
 
-// Until windows get their switcher, the counter and the close button simply show and hide the window.
-void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window) {
-    engine::Ref<engine::GameObject> target(window);
+void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, SecondaryWindows& shell) {
+    WindowsWithComplexAnimation entry;
+    entry.screen = window;
     engine::GameObject* counter = canvas->Find(CounterPath);
     engine::Image* face = counter ? counter->GetComponent<engine::Image>() : nullptr;
     if (!face) {
@@ -72,23 +73,24 @@ void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window) {
     } else {
         auto* open = counter->AddComponent<engine::Button>();
         open->targetGraphic = face;
-        open->onClick.AddPersistentListener([target] { target->SetActive(true); });
+        entry.buttonOpen = open;
         ui::Picture(counter, "Plus", CounterPlus, "ui/icon_plus.svg")->raycastTarget = false;
         // The coin overlaps the pill; a tap on it opens the screen too.
         if (engine::GameObject* icon = canvas->Find(CounterIconPath))
             if (auto* image = icon->GetComponent<engine::Image>()) image->raycastTarget = false;
     }
-    engine::Button* close = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
-    close->onClick.AddPersistentListener([target] { target->SetActive(false); });
+    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    shell.windows.push_back(entry);
 }
 }  // namespace
 
-void BuyMoney(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
+void BuyMoney(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
+              const GameData& data) {
     engine::GameObject* window = Window(scene, data.moneyOffers.offers.size());
     auto* screen = window->AddComponent<ScreenBuyMoney>();
     for (size_t i = 0; i < data.moneyOffers.offers.size(); ++i)
         screen->offers.push_back(Card(window, i, data.moneyOffers.offers[i]));
-    WireOpenAndClose(canvas, window);
+    WireOpenAndClose(canvas, window, shell);
     window->SetActive(false);
 }
 

@@ -37,9 +37,10 @@ void TutorialHand(engine::GameObject* canvas);
 void LoadingOverlay(engine::Scene& scene, const GameData& data);
 // The settings window, opened by the top bar's settings button on canvas, with the sound manager and
 // the colour kit.
-void Settings(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);
+void Settings(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
+              const GameData& data);
 // The unit shop window with its improvements tab, opened by a button on the quick-buy strip.
-void Shop(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);
+void Shop(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell, const GameData& data);
 // The buildings screen, opened by the navigation bar's buildings tab on canvas.
 void Buildings(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);
 // The toast panel and its managers.
@@ -61,7 +62,8 @@ void SpeedBoostWindow(engine::Scene& scene, engine::GameObject* canvas, Secondar
 // The flying golden bonus with its spawner, and the golden-bonus window the flyer opens.
 void GoldBonus(engine::Scene& scene, SecondaryWindows& shell, const GameData& data);
 // The money screen, opened by the top bar's money counter on canvas.
-void BuyMoney(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);
+void BuyMoney(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
+              const GameData& data);
 // The daily missions screen, opened by the navigation bar's missions tab on canvas; returns the
 // button that opens the achievements.
 engine::Button& Missions(engine::Scene& scene, engine::GameObject* canvas, const GameData& data);

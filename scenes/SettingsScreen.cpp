@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
+#include "shell/SecondaryWindows.h"
 
 namespace game::screens {
 namespace {
@@ -81,19 +82,19 @@ void Links(engine::GameObject* window, GameSettings& settings, const LinksConfig
     settings.infoLink = links.infoLink;
 }
 
-// Until windows get their switcher, the buttons simply show and hide the window.
-void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window) {
-    engine::Ref<engine::GameObject> target(window);
+void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, SecondaryWindows& shell) {
+    WindowsWithComplexAnimation entry;
+    entry.screen = window;
     engine::GameObject* open = canvas->Find(OpenButtonPath);
-    if (engine::Button* button = open ? open->GetComponent<engine::Button>() : nullptr)
-        button->onClick.AddPersistentListener([target] { target->SetActive(true); });
-    else
+    entry.buttonOpen = open ? open->GetComponent<engine::Button>() : nullptr;
+    if (!entry.buttonOpen)
         engine::Log::Error(std::string("The settings window has no opening button at ") + OpenButtonPath);
-    engine::Button* close = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
-    close->onClick.AddPersistentListener([target] { target->SetActive(false); });
+    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    shell.windows.push_back(entry);
 }
 
-void SettingsWindow(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
+void SettingsWindow(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
+                    const GameData& data) {
     auto* settings = scene.CreateObject("GameSettings")->AddComponent<GameSettings>();
     settings->headerOnColor = data.colors.headerOnColor;
     settings->headerOffColor = data.colors.headerOffColor;
@@ -106,7 +107,7 @@ void SettingsWindow(engine::Scene& scene, engine::GameObject* canvas, const Game
             ToggleRow(window, Toggles[i], FirstRowY - static_cast<float>(i) * (RowHeight + RowGap));
     Links(window, *settings, data.links);
     ShareButton(scene, window, data);
-    WireOpenAndClose(canvas, window);
+    WireOpenAndClose(canvas, window, shell);
     window->SetActive(false);
 }
 
@@ -133,8 +134,9 @@ void Colors(engine::Scene& scene, const ColorsConfig& colors) {
 }
 }  // namespace
 
-void Settings(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
-    SettingsWindow(scene, canvas, data);
+void Settings(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell,
+              const GameData& data) {
+    SettingsWindow(scene, canvas, shell, data);
     Sound(scene);
     Colors(scene, data.colors);
 }

@@ -5,6 +5,7 @@
 #include "engine/VerticalScroll.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
+#include "shell/SecondaryWindows.h"
 #include "shop/OtherShopItem.h"
 #include "shop/ShopController.h"
 #include "shop/ShopItem.h"
@@ -137,19 +138,17 @@ engine::GameObject* Window(engine::GameObject* root) {
     return window;
 }
 
-// Until windows get their switcher, the buttons simply show and hide the window.
-void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window) {
-    engine::Ref<engine::GameObject> target(window);
-    engine::Button* open =
-        ui::RoundButton(canvas, "OpenShop", OpenButton, ui::palette::Good, "ui/icon_cart.svg");
-    open->onClick.AddPersistentListener([target] { target->SetActive(true); });
-    engine::Button* close = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
-    close->onClick.AddPersistentListener([target] { target->SetActive(false); });
+void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, SecondaryWindows& shell) {
+    WindowsWithComplexAnimation entry;
+    entry.screen = window;
+    entry.buttonOpen = ui::RoundButton(canvas, "OpenShop", OpenButton, ui::palette::Good, "ui/icon_cart.svg");
+    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    shell.windows.push_back(entry);
 }
 
 }  // namespace
 
-void Shop(engine::Scene& scene, engine::GameObject* canvas, const GameData& data) {
+void Shop(engine::Scene& scene, engine::GameObject* canvas, SecondaryWindows& shell, const GameData& data) {
     engine::GameObject* root = ui::CanvasRoot(scene, "ShopWindows", WindowOrder);
     auto* shop = root->AddComponent<ShopController>();
     engine::GameObject* window = Window(root);
@@ -162,7 +161,7 @@ void Shop(engine::Scene& scene, engine::GameObject* canvas, const GameData& data
     shop->unitsTabButton->GetGameObject().Find(ShopController::TabLockName)->SetActive(false);
     UnitsPanel(window, *shop, data);
     ImprovementsPanel(window, *shop, data);
-    WireOpenAndClose(canvas, window);
+    WireOpenAndClose(canvas, window, shell);
     window->SetActive(false);
 }
 

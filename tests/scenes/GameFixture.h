@@ -19,6 +19,8 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
     static constexpr int DragMoves = 10;
+    // Long enough for a window transition of the shell to play out.
+    static constexpr int TransitionFrames = 32;
 
     GameFixture() : engine(engine::MakeHeadlessPlatform()) {
         engine::Presentation::Attach(engine);
@@ -62,10 +64,10 @@ protected:
         engine.GetInput().PointerUp(1, to);
         Step(framesAfter);
     }
-    void Tap(const std::string& name) {
+    void Tap(const std::string& name, int frames = 1) {
         engine::GameObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name << " is not shown";
-        TapObject(o);
+        TapObject(o, frames);
     }
     engine::MemoryStore& Store() { return static_cast<engine::MemoryStore&>(engine.Store()); }
     engine::HeadlessSystem& System() {

@@ -27,12 +27,12 @@ protected:
 
 TEST_F(SettingsInGame, TopBarButtonOpensTheWindowAndCloseShutsIt) {
     EXPECT_EQ(Find("SettingsWindow"), nullptr);
-    Tap("Settings");
+    Tap("Settings", TransitionFrames);
     ASSERT_NE(Find("SettingsWindow"), nullptr);
     EXPECT_EQ(State("Sound"), "ON");
     EXPECT_EQ(State("Music"), "ON");
     EXPECT_EQ(State("Push"), "ON");
-    Tap("Close");
+    Tap("Close", TransitionFrames);
     EXPECT_EQ(Find("SettingsWindow"), nullptr);
 }
 
@@ -40,7 +40,7 @@ TEST_F(SettingsInGame, TogglesMuteEffectsAndMusicAtOnceAndStayAfterARestart) {
     ASSERT_TRUE(Music()->IsPlaying());
     EXPECT_FALSE(Effects()->Mute());
     EXPECT_FALSE(Music()->Mute());
-    Tap("Settings");
+    Tap("Settings", TransitionFrames);
 
     Tap("Sound");
     EXPECT_TRUE(Effects()->Mute());
@@ -53,12 +53,12 @@ TEST_F(SettingsInGame, TogglesMuteEffectsAndMusicAtOnceAndStayAfterARestart) {
     EXPECT_TRUE(Music()->IsPlaying());
     EXPECT_EQ(Stored(game::keys::Music), 0);
 
-    Tap("Close");
+    Tap("Close", TransitionFrames);
     Tap("Restart");
     SetUp();
     EXPECT_TRUE(Effects()->Mute());
     EXPECT_TRUE(Music()->Mute());
-    Tap("Settings");
+    Tap("Settings", TransitionFrames);
     EXPECT_EQ(State("Sound"), "OFF");
     Tap("Music");
     EXPECT_FALSE(Music()->Mute());
@@ -67,7 +67,7 @@ TEST_F(SettingsInGame, TogglesMuteEffectsAndMusicAtOnceAndStayAfterARestart) {
 
 TEST_F(SettingsInGame, LinkButtonsOpenTheDesignersAddresses) {
     auto data = game::GameData::Load(game::DataFolder());
-    Tap("Settings");
+    Tap("Settings", TransitionFrames);
     const std::pair<const char*, std::string> cases[] = {{"SocialA", data->links.socialLinkA},
                                                          {"SocialB", data->links.socialLinkB},
                                                          {"MoreGames", data->links.link},

@@ -79,7 +79,7 @@ TEST_F(QuickBuyInGame, TheMoneyCounterOpensTheMoneyScreenWhoseOfferPaysTheBoards
     Step(30);
     const Number income = game::CoinManager::Instance()->GetBoardIncomePerSecond();
     ASSERT_GT(income, Number(0, 0));
-    TapObject(Find("TopBar")->Find("Money"));
+    TapObject(Find("TopBar")->Find("Money"), TransitionFrames);
     engine::GameObject* window = Find("BuyMoneyWindow");
     ASSERT_NE(window, nullptr);
     const game::OfferMoney& first = window->GetComponent<game::ScreenBuyMoney>()->offers.at(0);
@@ -91,7 +91,7 @@ TEST_F(QuickBuyInGame, TheMoneyCounterOpensTheMoneyScreenWhoseOfferPaysTheBoards
     TapObject(&first.buttonBuy->GetGameObject());
     EXPECT_EQ(game::DonateManager::Instance()->GetPremium(), premium - first.cost);
     EXPECT_EQ(Money(), money + amount);
-    TapObject(window->Find("Close"));
+    TapObject(window->Find("Close"), TransitionFrames);
     EXPECT_EQ(Find("BuyMoneyWindow"), nullptr);
 }
 

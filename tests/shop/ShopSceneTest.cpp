@@ -29,7 +29,7 @@ protected:
     }
     void OpenShop() {
         OpenGame();
-        Tap("OpenShop");
+        Tap("OpenShop", TransitionFrames);
         ASSERT_NE(Find("ShopWindow"), nullptr);
     }
     engine::GameObject* Row(int level) {
