@@ -26,6 +26,12 @@ constexpr int FreeIcon = 0;
 float DeltaTime() {
     return engine::Engine::Current().GetTime().deltaTime;
 }
+
+// A slot that takes no drop, such as the target of a running merge, is no target either.
+bool CouldMergeWith(const ItemController& slot, int level) {
+    const ItemDropHandler* drop = slot.DropHandler();
+    return slot.level == level && slot.ColliderEnabled() && !slot.onTrack && drop && drop->IsEnabled();
+}
 }  // namespace
 
 void GridController::Awake() {
@@ -70,7 +76,7 @@ void GridController::PlaceQueuedBoxes() {
 
 ItemController* GridController::FirstFreeSlot() const {
     for (const auto& s : slots)
-        if (s && s->level == ItemController::NoUnit && !s->isBox) return s.Get();
+        if (s && s->IsFree()) return s.Get();
     return nullptr;
 }
 
@@ -152,8 +158,7 @@ void GridController::PutUnitInFreeSlot(int level) {
 void GridController::ShowMergeTargets(int level) {
     if (level + 1 == PanzerSkins::Instance()->LevelCount()) return;
     for (const auto& s : slots)
-        if (s && s->level == level && s->ColliderEnabled() && !s->onTrack && s->GetSelectedMarker())
-            s->GetSelectedMarker()->SetActive(true);
+        if (s && CouldMergeWith(*s, level) && s->GetSelectedMarker()) s->GetSelectedMarker()->SetActive(true);
 }
 
 void GridController::HideMergeTargets() {

@@ -218,6 +218,11 @@ void ItemController::ClearUnit() {
     if (shadowRenderer) shadowRenderer->sprite.reset();
 }
 
+bool ItemController::IsFree() const {
+    const ItemDragHandler* drag = DragHandler();
+    return level == NoUnit && !isBox && !(drag && drag->locked);
+}
+
 void ItemController::SetHandlersEnabled(bool enabled) {
     if (ItemDragHandler* drag = DragHandler()) drag->SetEnabled(enabled);
     if (ItemDropHandler* drop = DropHandler()) drop->SetEnabled(enabled);

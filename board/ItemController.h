@@ -73,6 +73,8 @@ public:
     // Empties the slot the way a move, merge or bin does: no unit, no badge, no shadow; the sprite is
     // the caller's, since the bin still shows it shrinking.
     void ClearUnit();
+    // Empty and in no routine's charge: the bin empties a slot at once but shrinks it for a while.
+    bool IsFree() const;
     void SetHandlersEnabled(bool enabled);
     ItemDragHandler* DragHandler() const;
     ItemDropHandler* DropHandler() const;

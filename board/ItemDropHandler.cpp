@@ -193,6 +193,10 @@ engine::Routine ItemDropHandler::MergeRoutine(engine::GameObject& carriedObject)
     const engine::Vec3 right = p + engine::Vec3{SpreadDistance, 0, 0};
     if (carried->shadowRenderer) carried->shadowRenderer->sprite.reset();
     carriedDrag->SetLocked(true);
+    // The routine owns the target until it levels up, which enables its handlers again: a glide home
+    // started by a drag would fight the spread forever, and a move, swap or bin would leave the
+    // merge raising an emptied slot.
+    target->SetHandlersEnabled(false);
     const float rate = MergeRate;
     GridController* grid = GridController::Instance();
     if (grid->GetMaxUnitLevel() == target->level && SaveManager::GetInt(keys::MaxSpec, 0) < target->level + 1)

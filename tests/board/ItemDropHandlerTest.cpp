@@ -191,6 +191,28 @@ TEST_F(Drops, BinDeletesTheUnitForNothingAndRestartsTheCountdown) {
     EXPECT_EQ(game::LevelManager::Instance()->points, 0);
 }
 
+// On a full board with a box waiting, a merge that ends while the bin still shrinks its slot looks for
+// room at once; the shrinking slot is not room yet, and nothing bought lands there either.
+TEST_F(Drops, ASlotTheBinIsStillShrinkingTakesNoBoxUntilTheShrinkEnds) {
+    OpenQuiet(2);
+    Put(0, 7);
+    Put(1, 3);
+    Grid().EnqueueBoxes(std::make_shared<game::BoxQueueElement>(4, Grid().shopBoxSprite), 1);
+    DragAndRelease(0, BinScreen());
+    ASSERT_EQ(Slot(0).level, ItemController::NoUnit);
+    ASSERT_NE(Slot(0).GetTransform().LocalScale().x, game::ItemDropHandler::BinScale);
+    Grid().PlaceQueuedBoxes();
+    EXPECT_FALSE(Slot(0).isBox);
+    EXPECT_FALSE(Grid().HasFreeSlot());
+    Grid().PutUnitInFreeSlot(5);
+    EXPECT_EQ(Slot(0).level, ItemController::NoUnit);
+    StepSeconds(0.3);
+    ASSERT_TRUE(Slot(0).isBox);
+    EXPECT_EQ(Slot(0).spriteRenderer->sprite, Grid().shopBoxSprite);
+    EXPECT_FALSE(Drop(0).IsEnabled()) << "a closed box takes no drop";
+    EXPECT_TRUE(Grid().boxQueue.empty());
+}
+
 TEST_F(Drops, ReleaseOverAClosedBoxSendsTheUnitHome) {
     OpenQuiet(2);
     Put(0, 1);
@@ -212,6 +234,70 @@ TEST_F(Drops, DropRunsBeforeDragEndSoALockedUnitStaysWhereTheDropPutIt) {
     // Spreading to the left of the target, not gliding home.
     EXPECT_LT(Slot(0).GetTransform().Position().x, Slot(1).GetTransform().Position().x);
     EXPECT_NE(Slot(0).GetTransform().LocalPosition(), Home());
+}
+
+// While slot 1 is the target of a running merge of two level-2 units, the player grabs it or drops
+// a third unit on it; the merge goes on as if nothing had been touched.
+struct TouchCase {
+    const char* name;
+    size_t dragged;    // slot 1 is the target
+    int releasedOver;  // a slot index, OverBin or OverNothing
+    int thirdLevel;    // slot 2's unit, NoUnit for none
+};
+constexpr int OverBin = -1;
+constexpr int OverNothing = -2;
+class TouchingTheMergeTarget : public Drops, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(TouchingTheMergeTarget, NeitherFreezesNorDestroysAUnit) {
+    const TouchCase& c = GetParam();
+    OpenQuiet(4);
+    Put(0, 2);
+    Put(1, 2);
+    if (c.thirdLevel != ItemController::NoUnit) Put(2, c.thirdLevel);
+    DragAndRelease(0, ScreenOf(1));
+    const engine::Vec2 to = c.releasedOver == OverBin       ? BinScreen()
+                            : c.releasedOver == OverNothing ? Nowhere()
+                                                            : ScreenOf(static_cast<size_t>(c.releasedOver));
+    DragAndRelease(c.dragged, to);
+    StepSeconds(1);
+    EXPECT_EQ(Slot(1).level, 3);
+    EXPECT_EQ(Slot(0).level, ItemController::NoUnit);
+    EXPECT_EQ(Slot(2).level, c.thirdLevel);
+    EXPECT_EQ(Slot(3).level, ItemController::NoUnit);
+    // The target ends on its home through the world position, within a rounding.
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_LT(engine::Vec3::SqrDistance(Slot(i).GetTransform().LocalPosition(), Home()), 1e-10f) << i;
+        EXPECT_EQ(StoredInt("ItemControllerNumSpec" + std::to_string(i), ItemController::NoUnit),
+                  Slot(i).level)
+            << i;
+    }
+    EXPECT_TRUE(Drag(1).IsEnabled());
+    EXPECT_TRUE(Drop(1).IsEnabled());
+    EXPECT_TRUE(Slot(1).ColliderEnabled());
+}
+INSTANTIATE_TEST_SUITE_P(Table, TouchingTheMergeTarget,
+                         ::testing::Values(TouchCase{"DraggedAndLetGo", 1, OverNothing,
+                                                     ItemController::NoUnit},
+                                           TouchCase{"MovedToAnEmptySlot", 1, 3, ItemController::NoUnit},
+                                           TouchCase{"Binned", 1, OverBin, ItemController::NoUnit},
+                                           TouchCase{"SwappedWithAnotherLevel", 1, 2, 5},
+                                           TouchCase{"ThirdOfTheLevelDroppedOn", 2, 1, 2},
+                                           TouchCase{"OtherLevelDroppedOn", 2, 1, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Drops, ARunningMergesTargetIsMarkedForNoOtherUnit) {
+    OpenQuiet(3);
+    for (size_t i = 0; i < 3; ++i) Put(i, 1);
+    DragAndRelease(0, ScreenOf(1));
+    engine.GetInput().PointerDown(1, ScreenOf(2));
+    Step();
+    engine.GetInput().PointerMove(1, ScreenOf(2) + engine::Vec2{0, 40});
+    Step();
+    EXPECT_FALSE(Slot(1).GetSelectedMarker()->ActiveSelf());
+    engine.GetInput().PointerUp(1, ScreenOf(2));
+    StepSeconds(1);
+    EXPECT_EQ(Slot(1).level, 2);
+    EXPECT_EQ(Slot(2).level, 1);
 }
 
 TEST_F(Drops, DraggingTheLastLevelMarksNothingAndALimitedLevelStillMarks) {
