@@ -30,7 +30,7 @@ void Frame(engine::GameObject* content) {
     ui::Picture(content, "Panel", Panel, "ui/panel.svg");
     ui::Picture(content, "Ribbon", Ribbon, "ui/ribbon.svg");
     ui::LocalizedLabel(content, "Title", Title, ui::TextStyle::Header, texts::speed_boost::Title);
-    ui::Picture(content, "Icon", Icon, "ui/icon_speed.svg")->preserveAspect = true;
+    ui::Picture(content, "Icon", Icon, ui::icons::Speed)->preserveAspect = true;
     ui::LocalizedLabel(content, "Caption", Caption, ui::TextStyle::Body, texts::speed_boost::Text);
     ui::LocalizedLabel(content, "Limit", Limit, ui::TextStyle::Small, texts::speed_boost::Limit);
 }

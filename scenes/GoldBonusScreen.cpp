@@ -95,7 +95,7 @@ engine::GameObject* BoxOffer(engine::GameObject* content) {
 
 engine::GameObject* IncomeOffer(engine::GameObject* content) {
     engine::GameObject* panel = ui::Node(content, "IncomeOffer", Offer);
-    ui::Picture(panel, "Coin", Coin, "ui/icon_coin.svg")->preserveAspect = true;
+    ui::Picture(panel, "Coin", Coin, ui::icons::Income)->preserveAspect = true;
     ui::Label(panel, "Multiplier", Multiplier, ui::TextStyle::Title, MultiplierText)->color =
         ui::palette::Ink;
     ui::LocalizedLabel(panel, "Caption", OfferCaption, ui::TextStyle::Body, texts::golden_bonus::Income);

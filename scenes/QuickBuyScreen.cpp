@@ -119,7 +119,7 @@ void QuickBuyStrip(engine::GameObject* canvas, const GameData& data) {
     panel->priceText = ui::Label(&buy->GetGameObject(), "CostText", {104, 6, 320, 100}, ui::TextStyle::Button,
                                  "", engine::TextAnchor::MiddleLeft);
 
-    ui::RoundButton(canvas, "Boosts", {760, 340, 92, 92}, ui::palette::Action, "ui/icon_boost.svg");
+    ui::RoundButton(canvas, "Boosts", {760, 340, 92, 92}, ui::palette::Action, ui::icons::Speed);
     // Drawn with the interface so the strip can't cover it; the board gives it its drop collider.
     ui::Picture(canvas, "Bin", {930, 325, 120, 120}, "board/bin.svg")->raycastTarget = false;
 

@@ -132,15 +132,15 @@ void Boosters(engine::Scene& scene, engine::GameObject* canvas) {
     auto* boosters = scene.CreateObject("BoosterController")->AddComponent<BoosterController>();
     boosters->speedBoostIndicator =
         BoostIndicator(canvas, "SpeedBoostIndicator", {710, 1520, 180, 60}, "track/boost_speed_badge.svg",
-                       "ui/icon_speed.svg", BoosterController::TimerChildName, "00:00", false);
+                       ui::icons::Speed, BoosterController::TimerChildName, "00:00", false);
     boosters->coinBoostIndicator =
         BoostIndicator(canvas, "CoinBoostIndicator", {710, 1400, 180, 60}, "track/boost_coin_badge.svg",
-                       "ui/icon_coin.svg", BoosterController::TimerChildName, "00:00", false);
+                       ui::icons::Income, BoosterController::TimerChildName, "00:00", false);
     boosters->endlessBoostIndicator =
         BoostIndicator(canvas, "EndlessBoostIndicator", {710, 1460, 180, 60}, "track/boost_endless_badge.svg",
-                       "ui/icon_boost.svg", BoosterController::PercentChildName, "100%", true);
-    boosters->speedBoostIcon = ui::LoadSprite("ui/icon_speed.svg");
-    boosters->coinBoostIcon = ui::LoadSprite("ui/icon_coin.svg");
+                       ui::icons::Income, BoosterController::PercentChildName, "100%", true);
+    boosters->speedBoostIcon = ui::LoadSprite(ui::icons::Speed);
+    boosters->coinBoostIcon = ui::LoadSprite(ui::icons::Income);
 }
 
 // The developer's arc flight: a coin resting in the infield that space flies across it, bulging

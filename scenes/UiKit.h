@@ -32,6 +32,12 @@ inline constexpr engine::Color Bad = engine::Color::FromHex(0xFF4D5E);
 inline constexpr engine::Color Overlay = engine::Color::FromHex(0x0E143399, true);
 }  // namespace palette
 
+// One symbol per meaning, on every button, indicator, window and wheel prize that stands for it.
+namespace icons {
+inline constexpr const char* Speed = "ui/icon_speed.svg";
+inline constexpr const char* Income = "ui/icon_income.svg";
+}  // namespace icons
+
 // A full-screen canvas at the root of the scene.
 engine::GameObject* CanvasRoot(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
 // An empty interface rectangle.

@@ -45,7 +45,7 @@ protected:
         effect->AddComponent<game::MoneyAnimation>();
         auto* boosters = s.CreateObject("Boosters")->AddComponent<game::BoosterController>();
         boosters->speedBoostIcon = engine::Sprite::Load("ui/icon_speed.svg");
-        boosters->coinBoostIcon = engine::Sprite::Load("ui/icon_boost.svg");
+        boosters->coinBoostIcon = engine::Sprite::Load("ui/icon_income.svg");
         building = s.CreateObject("Roulette")->AddComponent<game::BuildRoulette>();
         building->levelCosts.assign(game::Build::DefaultMaxLevel, Number(0, 0));
         s.CreateObject("AdmobBackground")->AddComponent<game::AdmobBackground>()->adUnitIdRewarded = "video";

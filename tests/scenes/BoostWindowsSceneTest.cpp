@@ -3,8 +3,11 @@
 #include <string>
 
 #include "boosters/BoosterController.h"
+#include "boosters/ScreenGoldBoost.h"
+#include "boosters/ScreenSpeedBoost.h"
 #include "core/SaveKeys.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "scenes/GameData.h"
 #include "shop/DonateManager.h"
 #include "tests/scenes/GameFixture.h"
@@ -70,6 +73,31 @@ TEST_F(BoostWindowsInGame, CatchingTheFlyingBonusOpensTheGoldenWindowAndItsGrant
     EXPECT_EQ(Find("GoldBonusWindow"), nullptr);
     EXPECT_EQ(game::DonateManager::Instance()->GetPremium(), 0);
     EXPECT_EQ(game::BoosterController::Instance()->coinBoost.isActive, !boxes);
+}
+
+// Speed and income each have one symbol: on the strip's button, the track's indicators, the windows
+// and the wheel's prize popup alike, and never each other's.
+TEST_F(BoostWindowsInGame, SpeedAndIncomeEachShowOneSymbolEverywhere) {
+    auto icon = [](const engine::GameObject* o, const std::string& path) -> std::string {
+        const engine::GameObject* part = o ? o->Find(path) : nullptr;
+        const engine::Image* image = part ? part->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite ? image->sprite->Path() : "missing " + path;
+    };
+    const auto* boosters = game::BoosterController::Instance();
+    const auto* speedWindow = engine.FindObjectOfType<game::ScreenSpeedBoost>(true);
+    const auto* goldWindow = engine.FindObjectOfType<game::ScreenGoldBoost>(true);
+    ASSERT_NE(speedWindow, nullptr);
+    ASSERT_NE(goldWindow, nullptr);
+    ASSERT_NE(boosters->speedBoostIcon, nullptr);
+    ASSERT_NE(boosters->coinBoostIcon, nullptr);
+    const std::string speed = boosters->speedBoostIcon->Path(), income = boosters->coinBoostIcon->Path();
+    EXPECT_NE(speed, income);
+    EXPECT_EQ(icon(Find("Boosts"), "Icon"), speed);
+    EXPECT_EQ(icon(boosters->speedBoostIndicator.Get(), "Icon"), speed);
+    EXPECT_EQ(icon(&speedWindow->GetGameObject(), "Content/Icon"), speed);
+    EXPECT_EQ(icon(boosters->coinBoostIndicator.Get(), "Icon"), income);
+    EXPECT_EQ(icon(boosters->endlessBoostIndicator.Get(), "Icon"), income);
+    EXPECT_EQ(icon(goldWindow->incomeOfferPanel.Get(), "Coin"), income);
 }
 
 }  // namespace

@@ -348,12 +348,20 @@ def icon_storage(svg):
     crate(svg, 30, 16, 36, "#F0B865")
 
 
-def icon_boost(svg):
-    bolt = round_poly([(56, 4), (18, 54), (44, 54), (34, 92), (78, 36), (52, 36), (64, 4)], 3)
-    svg.add(path(bolt, fill=INK, opacity=SHADOW_ALPHA, transform=translate(0, DROP)))
-    svg.add(path(bolt, fill=vertical(svg, "#FFF6B0", "#FFD23F", "#FF9A1F"), stroke=INK, stroke_width=OUTLINE,
+def icon_income(svg):
+    """Income: a coin with a rising arrow, so that it never reads as plain money."""
+    cx, cy, r = 40, 54, 32
+    svg.add(circle(cx, cy + DROP, r + 2, fill=INK, opacity=SHADOW_ALPHA))
+    svg.add(circle(cx, cy, r, fill=vertical(svg, *GOLD), stroke=INK, stroke_width=OUTLINE))
+    svg.add(circle(cx, cy, r - 9, fill="none", stroke="#E08A00", stroke_width=3.5))
+    svg.add(path(round_poly(star_points(cx, cy + 2, 14, 6), 2), fill="#FFF3B0", stroke="#D07A00", stroke_width=3,
                  stroke_linejoin="round"))
-    svg.add(polygon([(54, 12), (32, 46), (40, 46), (56, 18)], fill=WHITE, opacity=0.6))
+    svg.add(gloss(cx - 12, cy - 15, 7, 4))
+    arrow = round_poly([(71, 5), (93, 34), (80, 34), (80, 70), (62, 70), (62, 34), (49, 34)], 2.5)
+    svg.add(path(arrow, fill=INK, opacity=SHADOW_ALPHA, transform=translate(0, DROP)))
+    svg.add(path(arrow, fill=vertical(svg, "#A6F0A0", "#4DC94A", "#2E9A2B"), stroke=INK, stroke_width=OUTLINE,
+                 stroke_linejoin="round"))
+    svg.add(line(71, 17, 71, 28, stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.6))
 
 
 def icon_speed(svg):
@@ -442,7 +450,7 @@ ICONS = {
     "sound_off": icon_sound_off, "music": icon_music, "bell": icon_bell, "close": icon_close,
     "info": icon_info, "globe": icon_globe, "play": icon_play, "restart": icon_restart, "lock": icon_lock,
     "video": icon_video, "cart": icon_cart, "buildings": icon_buildings, "missions": icon_missions,
-    "wheel": icon_wheel, "garage": icon_garage, "storage": icon_storage, "boost": icon_boost,
+    "wheel": icon_wheel, "garage": icon_garage, "storage": icon_storage, "income": icon_income,
     "speed": icon_speed, "trophy": icon_trophy, "bin": icon_bin, "tank": icon_tank, "plus": icon_plus,
     "check": icon_check, "share": icon_share,
 }

@@ -32,7 +32,7 @@ ICONS = {
     "boxes": "assets/board/box_golden.svg",
     "money": "assets/ui/icon_coin.svg",
     "premium": "assets/ui/icon_gem.svg",
-    "incomeBoost": "assets/ui/icon_boost.svg",
+    "incomeBoost": "assets/ui/icon_income.svg",
     "speedBoost": "assets/ui/icon_speed.svg",
 }
 
