@@ -1,6 +1,7 @@
 #include "track/RouteConfig.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "track/MovePanzer.h"
 
@@ -20,6 +21,12 @@ float ReadFloat(const engine::DataEntry& entry, const std::string& field) {
     const double value = entry.Double(field);
     if (!std::isfinite(value)) entry.Field(field).Fail("must be a finite number");
     return static_cast<float>(value);
+}
+
+std::string ShortText(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
 }
 
 float Round3(float v) {
@@ -79,6 +86,10 @@ RouteConfig RouteConfig::Read(const engine::DataFile& file) {
     route.turnRadiusY = ReadFloat(unit, "turnRadiusY");
     route.turnTilt = ReadFloat(unit, "turnTilt");
     route.unitScale = ReadFloat(unit, "scale");
+    route.spriteScale = ReadFloat(unit, "spriteScale");
+    if (route.spriteScale < MinSpriteScale || route.spriteScale > MaxSpriteScale)
+        unit.Field("spriteScale")
+            .Fail("must lie between " + ShortText(MinSpriteScale) + " and " + ShortText(MaxSpriteScale));
     route.start = ReadVec2(root, "start");
     const engine::DataEntry finish = root.Field("finish");
     route.finishPosition = ReadVec2(finish, "position");

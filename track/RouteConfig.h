@@ -16,6 +16,10 @@ struct RouteConfig {
     // How far a turn's target may lie from its ellipse point: the closing straight step of any unit
     // faster than a crawl covers it.
     static constexpr float EllipseTolerance = 0.01f;
+    // How much larger than its file the top-down look of a driving unit is drawn, so that it reads at
+    // a phone's size; its collider keeps the file's size. Beyond the upper end it covers the road.
+    static constexpr float MinSpriteScale = 0.5f;
+    static constexpr float MaxSpriteScale = 2.5f;
 
     struct Point {
         std::string name;
@@ -32,6 +36,7 @@ struct RouteConfig {
     float turnTilt = 0;
     engine::Vec2 start;
     float unitScale = 1;
+    float spriteScale = 1;
     engine::Vec2 finishPosition;
     engine::Vec2 finishSize;
 

@@ -18,7 +18,9 @@ engine::Prefab TrackUnitTemplate::Make(const RouteConfig& route) {
     return [route](engine::GameObject& unit) {
         unit.GetTransform().SetLocalScale(route.unitScale);
         unit.AddComponent<engine::Rigidbody2D>();
-        auto* body = unit.CreateChild(SpriteChildName)->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* look = unit.CreateChild(SpriteChildName);
+        look->GetTransform().SetLocalScale(route.spriteScale);
+        auto* body = look->AddComponent<engine::SpriteRenderer>();
         body->sortingLayerName = SortingLayer;
         body->sortingOrder = SortingOrder;
         // Behind the drop zone in hit tests: a drop onto a driving unit still reaches the track.

@@ -31,7 +31,7 @@ TEST(BadRouteRun, TheGameRefusesToStartNamingTheWayPoint) {
         fs::create_directories(folder);
         fs::copy(fs::path(BRASTELMOOR_SOURCE_DIR) / "data", folder / "data", fs::copy_options::recursive);
         std::ofstream(folder / "data" / "route.json")
-            << R"({"unit": {"turnRadiusX": 1.5, "turnRadiusY": 1.5, "turnTilt": -90, "scale": 0.7},
+            << R"({"unit": {"turnRadiusX": 1.5, "turnRadiusY": 1.5, "turnTilt": -90, "scale": 0.7, "spriteScale": 2},
                   "start": [0, 4], "finish": {"position": [0, 7], "size": [0.3, 1]}, "wayPoints": )"
             << c.wayPoints << "}";
         const fs::path err = folder / "stderr.txt";

@@ -7,9 +7,13 @@
 namespace {
 using game::RouteConfig;
 
-std::string Route(const std::string& wayPoints) {
-    return R"({"unit": {"turnRadiusX": 1.5, "turnRadiusY": 1.5, "turnTilt": -90, "scale": 0.7},
-               "start": [0, 0], "finish": {"position": [0, 1], "size": [0.3, 1]}, "wayPoints": [)" +
+constexpr const char* TwoPoints =
+    R"({"name": "a", "position": [0, 0], "heading": 0}, {"name": "b", "position": [1, 0], "heading": 0})";
+
+std::string Route(const std::string& wayPoints, const std::string& spriteScale = "2") {
+    return R"({"unit": {"turnRadiusX": 1.5, "turnRadiusY": 1.5, "turnTilt": -90, "scale": 0.7, "spriteScale": )" +
+           spriteScale +
+           R"(}, "start": [0, 0], "finish": {"position": [0, 1], "size": [0.3, 1]}, "wayPoints": [)" +
            wayPoints + "]}";
 }
 
@@ -46,6 +50,20 @@ TEST(RouteConfig, TakesATurnWhoseTargetLiesOnItsEllipse) {
     ASSERT_EQ(route.wayPoints.size(), 2u);
     EXPECT_TRUE(route.wayPoints[0].turns);
     EXPECT_EQ(route.wayPoints[1].name, "b");
+}
+
+TEST(RouteConfig, TakesALookScaleOnlyWhereTheUnitStillFitsTheRoad) {
+    EXPECT_EQ(RouteConfig::Read(engine::DataFile::Parse("route.json", Route(TwoPoints, "2.5"))).spriteScale,
+              2.5f);
+    for (const char* scale : {"0.4", "2.6", "-1"}) {
+        try {
+            RouteConfig::Read(engine::DataFile::Parse("data/route.json", Route(TwoPoints, scale)));
+            ADD_FAILURE() << scale << " accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.Entry(), "/unit/spriteScale") << e.what();
+            EXPECT_EQ(e.Fault(), "must lie between 0.5 and 2.5") << e.what();
+        }
+    }
 }
 
 }  // namespace
