@@ -16,7 +16,7 @@ constexpr int ReloadFrames = 70;
 class AdvertScene {
 public:
     AdvertScene() : engine(engine::MakeHeadlessPlatform()) {
-        Service().settings = {0, true, 0};
+        Service().settings = engine::DesktopAdverts::Scripted(true, 0);
         engine.RegisterScene("adverts", [](engine::Scene& s) {
             auto* client = s.CreateObject("AdmobBackground")->AddComponent<game::AdmobBackground>();
             client->appId = "app";

@@ -30,6 +30,7 @@ constexpr Box CardBox{90, 410, 900, 1100};
 constexpr Box TitleBox{0, 900, 900, 120};
 constexpr Box KindBox{0, 800, 900, 80};
 constexpr Box VideoBox{60, 250, 780, 520};
+constexpr Box HintBox{20, 20, 740, 70};
 constexpr Box CloseBox{200, 70, 500, 130};
 constexpr Box BannerBox{0, 0, 1080, 150};
 
@@ -56,9 +57,6 @@ Text* Label(GameObject& parent, const std::string& name, Box b, float size, bool
     return label;
 }
 
-const char* KindLabel(AdvertKind kind) {
-    return kind == AdvertKind::Rewarded ? "Rewarded video" : "Interstitial";
-}
 }  // namespace
 
 AdvertScreen* AdvertScreen::Build(GameObject& object, DesktopAdverts& service) {
@@ -69,21 +67,23 @@ AdvertScreen* AdvertScreen::Build(GameObject& object, DesktopAdverts& service) {
 
     // Before the showing, so that a full-screen advert covers the banner too.
     GameObject& banner = Fill(object, BannerName, BannerBox, BannerTint)->GetGameObject();
-    Label(banner, "Text", {0, 0, BannerBox.w, BannerBox.h}, 40, true, Muted, TitleText);
+    screen->bannerTitle = Label(banner, "Text", {0, 0, BannerBox.w, BannerBox.h}, 40, true, Muted);
 
     GameObject* showing = object.CreateChild(ShowingName);
     showing->AddComponent<RectTransform>()->Stretch();
     showing->AddComponent<Image>()->color = Dim;
     GameObject& card = Fill(*showing, "Card", CardBox, Card)->GetGameObject();
-    Label(card, "Title", TitleBox, 64, true, Color::White(), TitleText);
+    screen->title = Label(card, "Title", TitleBox, 64, true, Color::White());
     screen->kind = Label(card, "Kind", KindBox, 40, false, Muted);
     GameObject& video = Fill(card, "Video", VideoBox, VideoTint)->GetGameObject();
     screen->countdown = Label(video, "Countdown", {0, 0, VideoBox.w, VideoBox.h}, 160, true, Color::White());
+    screen->hint = Label(video, HintName, HintBox, 34, false, Muted);
     Image* close = Fill(card, CloseName, CloseBox, CloseTint);
     auto* button = close->GetGameObject().AddComponent<Button>();
     button->targetGraphic = close;
     button->onClick.AddListener(*screen, [&service] { service.Close(); });
-    Label(close->GetGameObject(), "Text", {0, 0, CloseBox.w, CloseBox.h}, 48, true, Color::White(), "Close");
+    screen->closeText =
+        Label(close->GetGameObject(), "Text", {0, 0, CloseBox.w, CloseBox.h}, 48, true, Color::White());
 
     screen->showing = showing;
     screen->closeButton = &close->GetGameObject();
@@ -97,11 +97,18 @@ void AdvertScreen::Update() {
     Refresh();
 }
 
+// The texts may come after the screen is built, so they are read at every refresh.
 void AdvertScreen::Refresh() {
     showing->SetActive(service->IsShowing());
     banner->SetActive(service->BannerVisible());
+    const AdvertTexts& texts = service->texts;
+    bannerTitle->text = texts.title;
     if (!service->IsShowing()) return;
-    kind->text = KindLabel(service->ShowingKind());
+    const bool rewarded = service->ShowingKind() == AdvertKind::Rewarded;
+    title->text = texts.title;
+    kind->text = rewarded ? texts.rewarded : texts.interstitial;
+    hint->text = rewarded ? texts.rewardHint : "";
+    closeText->text = texts.close;
     const int left = static_cast<int>(std::ceil(service->SecondsLeft()));
     countdown->text = left > 0 ? std::to_string(left) : "";
     closeButton->SetActive(service->CanClose());

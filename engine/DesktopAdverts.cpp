@@ -4,6 +4,7 @@
 
 #include "engine/AdvertScreen.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -62,10 +63,21 @@ RewardedVideoAd& AsRewarded(AdvertSlot& slot) {
 }
 }  // namespace
 
+DesktopAdverts::Settings DesktopAdverts::Scripted(bool fills, double showSeconds) {
+    Settings s;
+    const AdvertLoading at{fills ? 1.0 : 0.0, 0, 0};
+    s.banner = s.interstitial = s.rewarded = at;
+    s.showSeconds = showSeconds;
+    s.scripted = true;
+    return s;
+}
+
 DesktopAdverts::DesktopAdverts() : DesktopAdverts(Settings{}) {}
 
 DesktopAdverts::DesktopAdverts(Settings s)
-    : settings(s), rewarded(std::make_unique<DesktopRewarded>(*this, AdvertKind::Rewarded)) {}
+    : settings(s),
+      random(static_cast<unsigned>(Random::FreshSeed())),
+      rewarded(std::make_unique<DesktopRewarded>(*this, AdvertKind::Rewarded)) {}
 
 DesktopAdverts::~DesktopAdverts() = default;
 
@@ -91,6 +103,28 @@ RewardedVideoAd& DesktopAdverts::SharedRewardedVideo() {
     return *rewarded;
 }
 
+void DesktopAdverts::UseOdds(const AdvertLoading& interstitial, const AdvertLoading& rewardedVideo) {
+    if (settings.scripted) return;
+    settings.interstitial = interstitial;
+    settings.rewarded = rewardedVideo;
+}
+
+void DesktopAdverts::FillEveryLoad(bool fills) {
+    for (AdvertLoading* l : {&settings.banner, &settings.interstitial, &settings.rewarded})
+        l->fillRate = fills ? 1 : 0;
+}
+
+void DesktopAdverts::AnswerLoadsAfter(double seconds) {
+    for (AdvertLoading* l : {&settings.banner, &settings.interstitial, &settings.rewarded})
+        l->minSeconds = l->maxSeconds = seconds;
+}
+
+bool DesktopAdverts::CanClose() const {
+    if (!IsShowing()) return false;
+    return watched ||
+           (showing->kind == AdvertKind::Rewarded && shownSeconds >= settings.rewardedLeaveSeconds);
+}
+
 AdvertKind DesktopAdverts::ShowingKind() const {
     return showing ? showing->kind : AdvertKind::Banner;
 }
@@ -114,8 +148,9 @@ void DesktopAdverts::Load(const std::shared_ptr<AdvertSlot>& slot) {
     // A load still pending answers for this one too.
     if (slot->destroyed || slot->loading || slot->loaded) return;
     slot->loading = true;
-    const bool fills = settings.loadsSucceed;
-    Post(slot, settings.loadSeconds, [fills](AdvertSlot& s) {
+    const AdvertLoading& odds = LoadingOf(slot->kind);
+    const bool fills = DrawFill(odds.fillRate);
+    Post(slot, DrawSeconds(odds), [fills](AdvertSlot& s) {
         s.loading = false;
         s.loaded = fills;
         if (fills)
@@ -132,10 +167,12 @@ void DesktopAdverts::Show(const std::shared_ptr<AdvertSlot>& slot) {
     slot->loaded = false;
     showing = slot;
     secondsLeft = settings.showSeconds;
+    shownSeconds = 0;
     watched = false;
     pausedTimeScale = Time::TimeScale();
     Time::SetTimeScale(0);
     Post(slot, 0, [](AdvertSlot& s) { s.advert->onAdOpening.Invoke(*s.advert, AdArgs{}); });
+    PostPause(true);
     if (slot->kind == AdvertKind::Rewarded)
         Post(slot, 0, [](AdvertSlot& s) { AsRewarded(s).onAdStarted.Invoke(*s.advert, AdArgs{}); });
 }
@@ -164,6 +201,7 @@ void DesktopAdverts::AbortShowing() {
 
 void DesktopAdverts::Pump(double realDelta) {
     now += realDelta;
+    if (IsShowing()) shownSeconds += realDelta;
     if (IsShowing() && !watched) {
         secondsLeft -= realDelta;
         if (secondsLeft <= 0) EndCountdown();
@@ -174,13 +212,47 @@ void DesktopAdverts::Pump(double realDelta) {
                                        [this](const Pending& p) { return p.due > now; });
     std::move(split, pending.end(), std::back_inserter(due));
     pending.erase(split, pending.end());
-    for (Pending& p : due)
-        if (auto slot = p.slot.lock()) p.deliver(*slot);
+    for (Pending& p : due) p.deliver();
 }
 
 void DesktopAdverts::Post(const std::shared_ptr<AdvertSlot>& slot, double delay,
                           std::function<void(AdvertSlot&)> deliver) {
-    pending.push_back({now + delay, slot, std::move(deliver)});
+    std::weak_ptr<AdvertSlot> weak = slot;
+    pending.push_back({now + delay, [weak, deliver = std::move(deliver)] {
+                           if (auto s = weak.lock()) deliver(*s);
+                       }});
+}
+
+// The phone leaves the game for the advert and comes back to it: the same pause and resume, even
+// when the advert object is gone by then.
+void DesktopAdverts::PostPause(bool paused) {
+    pending.push_back({now, [paused] {
+                           if (Engine::HasCurrent()) Engine::Current().Pause(paused);
+                       }});
+}
+
+AdvertLoading& DesktopAdverts::LoadingOf(AdvertKind kind) {
+    switch (kind) {
+        case AdvertKind::Banner:
+            return settings.banner;
+        case AdvertKind::Interstitial:
+            return settings.interstitial;
+        case AdvertKind::Rewarded:
+            break;
+    }
+    return settings.rewarded;
+}
+
+// Certain odds draw nothing, so a script's runs repeat.
+bool DesktopAdverts::DrawFill(double rate) {
+    if (rate >= 1) return true;
+    if (rate <= 0) return false;
+    return std::uniform_real_distribution<double>(0, 1)(random) < rate;
+}
+
+double DesktopAdverts::DrawSeconds(const AdvertLoading& loading) {
+    if (loading.maxSeconds <= loading.minSeconds) return loading.minSeconds;
+    return std::uniform_real_distribution<double>(loading.minSeconds, loading.maxSeconds)(random);
 }
 
 void DesktopAdverts::EndCountdown() {
@@ -196,6 +268,7 @@ void DesktopAdverts::EndShowing() {
     secondsLeft = 0;
     if (Engine::HasCurrent()) Time::SetTimeScale(pausedTimeScale);
     Post(slot, 0, [](AdvertSlot& s) { s.advert->onAdClosed.Invoke(*s.advert, AdArgs{}); });
+    PostPause(false);
 }
 
 void DesktopAdverts::EnsureScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,49 @@ struct AdvertSlot {
     bool destroyed = false;
 };
 
-// The adverts service where no phone service exists: loads finish after a delay of real time, a
-// showing covers the game with a card and a countdown, pauses it (time scale 0, input caught) and
-// gives it back when closed, and a rewarded video pays only when watched to the end. Notifications
-// wait for the next pump of the advert screen, so they reach the game during a frame.
+// How one kind of advert loads: the share of loads that fill and the real seconds to the outcome,
+// drawn evenly between the two bounds.
+struct AdvertLoading {
+    double fillRate = 1;
+    double minSeconds = 0;
+    double maxSeconds = 0;
+};
+
+// The card's words in the player's language; the game hands them in, the engine has no texts.
+struct AdvertTexts {
+    std::string title = "Advertisement";
+    std::string rewarded = "Rewarded video";
+    std::string interstitial = "Interstitial";
+    std::string rewardHint = "Watch to the end for the reward";
+    std::string close = "Close";
+};
+
+// The adverts service where no phone service exists: a load fills or fails by its kind's odds after
+// a delay of real time, a failure reaches the client as the service's failure notification. A
+// showing covers the game with a card and a countdown and takes the game away as the phone's advert
+// does: the application is paused (time scale 0, input caught) and resumed when the card closes,
+// while frames go on so that the card itself plays. A rewarded video may be left from its first
+// second and pays only when watched to the end; an interstitial can be closed once its countdown
+// is over. Notifications and the pause wait for the next pump of the advert screen, so they reach
+// the game during a frame.
 class DesktopAdverts : public Adverts {
 public:
     struct Settings {
-        // Real seconds from a load to its outcome; 0 answers at the next pump.
-        double loadSeconds = 2;
-        bool loadsSucceed = true;
-        // Real seconds of the countdown before a showing can be closed.
+        AdvertLoading banner{1, 2, 2};
+        // What a phone service gives: most rewarded loads fill, interstitials less often.
+        AdvertLoading interstitial{0.6, 1, 3};
+        AdvertLoading rewarded{0.9, 1, 3};
+        // Real seconds of the countdown: an interstitial's time before it can be closed, a rewarded
+        // video's length.
         double showSeconds = 5;
+        // From then on a rewarded video can be left early, for nothing.
+        double rewardedLeaveSeconds = 1;
+        // A script (tests, headless runs) decides what fills; the designer's odds leave it alone.
+        bool scripted = false;
     };
     // Headless runs and tests: loads answer at the next pump and never fill until a test says so, so
     // that no advert pauses a game that did not ask for one.
-    static Settings Scripted() { return {0, false, 5}; }
+    static Settings Scripted(bool fills = false, double showSeconds = 5);
 
     DesktopAdverts();
     explicit DesktopAdverts(Settings settings);
@@ -45,6 +73,15 @@ public:
 
     // May change at any time; it applies to later loads and showings.
     Settings settings;
+    AdvertTexts texts;
+
+    // The designer's odds of a run with a window; a scripted service keeps its script.
+    void UseOdds(const AdvertLoading& interstitial, const AdvertLoading& rewarded);
+    // Every kind fills every load (or none), as a script wants it.
+    void FillEveryLoad(bool fills);
+    // Every kind answers after this many real seconds.
+    void AnswerLoadsAfter(double seconds);
+    void Seed(unsigned seed) { random.seed(seed); }
 
     void Initialize(const std::string& appId) override;
     std::unique_ptr<BannerView> MakeBanner(const std::string& unitId, AdSize size,
@@ -57,10 +94,11 @@ public:
     bool IsShowing() const { return showing != nullptr; }
     AdvertKind ShowingKind() const;
     double SecondsLeft() const { return secondsLeft; }
-    bool CanClose() const { return IsShowing() && watched; }
+    // A rewarded video from its first second, an interstitial once its countdown is over.
+    bool CanClose() const;
     bool BannerVisible() const;
 
-    // The close button: only once the countdown is over.
+    // The close button: only while CanClose; a rewarded video closed before its end pays nothing.
     void Close();
     // Plays the showing to its end, then closes it.
     void FinishShowing();
@@ -80,12 +118,16 @@ public:
 private:
     struct Pending {
         double due;
-        std::weak_ptr<AdvertSlot> slot;
-        std::function<void(AdvertSlot&)> deliver;
+        std::function<void()> deliver;
     };
 
+    // A notification of slot's advert; it is dropped when the advert is gone by then.
     void Post(const std::shared_ptr<AdvertSlot>& slot, double delay,
               std::function<void(AdvertSlot&)> deliver);
+    void PostPause(bool paused);
+    AdvertLoading& LoadingOf(AdvertKind kind);
+    bool DrawFill(double rate);
+    double DrawSeconds(const AdvertLoading& loading);
     void EndCountdown();
     void EndShowing();
     void EnsureScreen();
@@ -96,9 +138,11 @@ private:
     std::shared_ptr<AdvertSlot> showing;
     double now = 0;
     double secondsLeft = 0;
+    double shownSeconds = 0;
     // The showing has played to its end.
     bool watched = false;
     float pausedTimeScale = 1;
+    std::mt19937 random;
     Ref<AdvertScreen> screen;
     // Last: its slot leaves the list above when it goes.
     std::unique_ptr<RewardedVideoAd> rewarded;

@@ -202,9 +202,11 @@ void CountingIdleMoney::Collect() {
     ClosePanel();
 }
 
+// The flag waits for the advert's resume; with no advert to play, nothing would ever clear it and the
+// next real absence would go unpaid.
 void CountingIdleMoney::OnCollectDoubleClicked() {
     if (!offerOpen) return;
-    leavingForOffer = true;
+    leavingForOffer = AdsManager::IsRewardedReady();
     CollectDoubleByAdvert();
 }
 
@@ -220,18 +222,15 @@ void CountingIdleMoney::OnDoubleRewardEarned() {
     CoinManager::Instance()->AddMoney(pendingIncome * DoubleFactor, true);
 }
 
+// The premium is spent in the game, so nothing leaves it: no flag, and the next absence is paid.
 void CountingIdleMoney::OnCollectTripleClicked() {
     if (!offerOpen) return;
-    leavingForOffer = true;
     CollectTriple();
 }
 
-// Refused, the offer stays open and the trip flag goes, since no advert or purchase follows.
+// Refused, the offer stays open.
 void CountingIdleMoney::CollectTriple() {
-    if (!DonateManager::Instance()->SpendPremium(TriplePrice)) {
-        leavingForOffer = false;
-        return;
-    }
+    if (!DonateManager::Instance()->SpendPremium(TriplePrice)) return;
     CoinManager::Instance()->AddMoney(pendingIncome * TripleFactor, true);
     ClosePanel();
 }

@@ -58,7 +58,7 @@ protected:
 
     void OpenWithAdvert(bool advertLoads) {
         // The showing lasts until the test plays it to its end or leaves it.
-        Adverts().settings = {0, advertLoads, AdvertSeconds};
+        Adverts().settings = engine::DesktopAdverts::Scripted(advertLoads, AdvertSeconds);
         Open(SlotCount);
         Step(2);
     }

@@ -275,7 +275,7 @@ TEST_F(Wheel, PremiumBuysAnAttemptThatMakesTheLeverUsableAtOnce) {
 }
 
 TEST_F(Wheel, AWatchedAdvertAddsAnAttemptAndAClosedOneNone) {
-    Adverts().settings = {0, true, 0};
+    Adverts().settings = engine::DesktopAdverts::Scripted(true, 0);
     OpenWheel(1);
     Step(64);
     ASSERT_TRUE(screen->advertButton->IsInteractable());

@@ -34,7 +34,7 @@ const MainScreenWindow Windows[] = {
 class WindowsInGame : public scenetest::GameFixture {
 protected:
     void SetUp() override {
-        Service().settings = {0, true, 5};
+        Service().settings = engine::DesktopAdverts::Scripted(true, 5);
         OpenGame();
     }
     engine::DesktopAdverts& Service() {

@@ -20,7 +20,7 @@ class AderTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         Ader::instance = nullptr;
-        Service().settings = {0, true, 0};
+        Service().settings = engine::DesktopAdverts::Scripted(true, 0);
         engine.RegisterScene("later", [this](engine::Scene& s) { second = AddAder(s, 3); });
         Load([this](engine::Scene& s) {
             s.CreateObject("AdmobBackground")->AddComponent<game::AdmobBackground>();

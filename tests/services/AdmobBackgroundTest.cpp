@@ -81,7 +81,7 @@ TEST_F(AdmobBackgroundTest, LoadsThatKeepFailingAreAskedForOnceASecond) {
     EXPECT_EQ(Calls("load rewarded video"), 4u);
     EXPECT_EQ(Calls("load banner"), 1u) << "the banner is loaded once";
 
-    Service().settings.loadsSucceed = true;
+    Service().FillEveryLoad(true);
     Step(FramesPerSecond + 1);
     ASSERT_TRUE(client->IsRewardedVideoLoaded());
     ASSERT_TRUE(client->IsInterstitialLoaded());
@@ -103,7 +103,7 @@ TEST_F(AdmobBackgroundTest, AShownAdvertIsAskedForAgainWithinASecond) {
         {"interstitial", [this] { client->ShowInterstitialAd(); },
          [this] { return client->IsInterstitialLoaded(); }, "load interstitial"},
     };
-    Service().settings.loadsSucceed = true;
+    Service().FillEveryLoad(true);
     Start();
     Step();
     for (const Case& c : cases) {
@@ -143,7 +143,7 @@ TEST_F(AdmobBackgroundTest, DestroyReleasesTheBannerOnlyWhenOneWasMade) {
 }
 
 TEST_F(AdmobBackgroundTest, RaisesEachNotificationWithItsSenderAndRecord) {
-    Service().settings.loadsSucceed = true;
+    Service().FillEveryLoad(true);
     std::vector<std::string> heard;
     auto record = [&heard](const char* name, const Advert* expected) {
         return [&heard, name, expected](Advert& sender, const auto&) {

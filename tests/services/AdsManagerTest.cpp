@@ -24,7 +24,7 @@ constexpr const char* IdleState = "Idle";
 class AdsManagerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        Service().settings = {0, true, 0};
+        Service().settings = engine::DesktopAdverts::Scripted(true, 0);
         Load([this](engine::Scene& s) {
             s.CreateObject("AdmobBackground")->AddComponent<game::AdmobBackground>()->adUnitIdRewarded =
                 "video";

@@ -18,7 +18,7 @@ constexpr int FramesPerSecond = 60;
 class AdvertPanelsScene : public scenetest::GameFixture {
 protected:
     void SetUp() override {
-        Service().settings = {0, true, 1};
+        Service().settings = engine::DesktopAdverts::Scripted(true, 1);
         OpenGame();
     }
     // Taps a child of a shown panel.

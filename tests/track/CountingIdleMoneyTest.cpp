@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         Store().SetInt(std::string(Prefix) + game::keys::BuildStorageLevel, storageLevel);
         Store().SetInt(std::string(Prefix) + game::keys::PlayerDonate, premium);
-        Service().settings = {0, advertsLoad, 0};
+        Service().settings = engine::DesktopAdverts::Scripted(advertsLoad, 0);
         Load([this](engine::Scene& s) { Build(s); });
         money->panelShown.AddListener([this](bool shown) { journal.push_back(shown ? "open" : "close"); });
         Step(2);
@@ -156,24 +157,23 @@ TEST_F(CountingIdleMoneyTest, LeavingAgainBeforeCollectingAddsToTheOpenOffer) {
     EXPECT_EQ(money->pendingIncome, Number(1500, 0));
 }
 
+// The stand-in leaves the game for the advert as a phone does: a pause, then a resume when it closes.
 TEST_F(CountingIdleMoneyTest, DoubleGrantsOnlyWithTheRewardAndTheAdvertTripIsNoAbsence) {
+    Service().settings.showSeconds = 5;
     AwayInBackground(100);
     ASSERT_TRUE(money->collectDoubleButton->IsInteractable());
     const Number before = Money();
+    const std::string stamp = Store().GetString(StampKey, "");
     money->collectDoubleButton->onClick.Invoke();
     EXPECT_EQ(journal.back(), "close");
+    Step();
+    Clock().Advance(30);
     EXPECT_EQ(Money(), before);
     Service().FinishShowing();
     Step(2);
     EXPECT_EQ(Money(), before + Number(2000, 0));
-
-    const std::string stamp = Store().GetString(StampKey, "");
-    journal.clear();
-    AwayInBackground(600);
+    EXPECT_EQ(journal, (enginetest::Journal{"open", "close"})) << "the advert's time is no absence";
     EXPECT_EQ(Store().GetString(StampKey, ""), stamp);
-    EXPECT_TRUE(journal.empty());
-    AwayInBackground(100);
-    EXPECT_EQ(journal, (enginetest::Journal{"open"}));
 }
 
 TEST_F(CountingIdleMoneyTest, TripleSpendsFivePremiumForThreeTimesTheIncome) {
@@ -196,7 +196,7 @@ TEST_F(CountingIdleMoneyTest, OffersAreTintedAndUsableByWhatThePlayerCanDo) {
     EXPECT_EQ(TintOf(money->collectTripleButton), PremiumColor);
     EXPECT_TRUE(money->collectTripleButton->IsInteractable());
     EXPECT_TRUE(game::DonateManager::Instance()->SpendPremium(premium - CountingIdleMoney::TriplePrice + 1));
-    Service().settings.loadsSucceed = false;
+    Service().FillEveryLoad(false);
     game::AdsManager::ShowRewarded([] {});
     Step();
     EXPECT_EQ(TintOf(money->collectTripleButton), DisabledColor);
@@ -253,6 +253,39 @@ TEST(WholeSecondsBetween, TruncatesTowardZeroAndHoldsToAnInt) {
 }
 
 // The storage not built, no unit driving, or a first run with no stamp: nothing to offer.
+// After taking the offer doubled or tripled, the next real absence is paid in full.
+struct TakenOffer {
+    const char* name;
+    engine::Ref<engine::Button> CountingIdleMoney::*button;
+    bool advert;
+};
+void PrintTo(const TakenOffer& o, std::ostream* os) {
+    *os << o.name;
+}
+
+class CountingIdleMoneyAfterOffer : public CountingIdleMoneyTest,
+                                    public ::testing::WithParamInterface<TakenOffer> {};
+
+TEST_P(CountingIdleMoneyAfterOffer, ARealAbsenceIsOfferedAgain) {
+    AwayInBackground(100);
+    (money->*GetParam().button)->onClick.Invoke();
+    if (GetParam().advert) {
+        Step();
+        Service().FinishShowing();
+        Step(2);
+    }
+    journal.clear();
+    AwayInBackground(100);
+    EXPECT_EQ(journal, (enginetest::Journal{"open"}));
+    EXPECT_EQ(money->pendingIncome, Number(1000, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountingIdleMoneyAfterOffer,
+    ::testing::Values(TakenOffer{"Doubled", &CountingIdleMoney::collectDoubleButton, true},
+                      TakenOffer{"Tripled", &CountingIdleMoney::collectTripleButton, false}),
+    [](const ::testing::TestParamInfo<TakenOffer>& info) { return info.param.name; });
+
 struct Gate {
     const char* name;
     int storageLevel;
