@@ -1,24 +1,56 @@
 #include "buildings/MissionController.h"
 
+#include <optional>
+
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 
 namespace game {
+namespace {
+// The stored date is the date part of the date-time text; read back as that day's midnight.
+constexpr size_t DateLength = 10;
+constexpr const char* MidnightText = " 00:00:00";
+}  // namespace
 
 void MissionController::Awake() {
     for (const engine::Ref<MissionDaily>& mission : missions)
         if (mission) mission->GetOnRewardClaimed().AddListener(*this, [this] { RefreshBadge(); });
-    const int today = MissionDaily::Today();
-    if (SaveManager::GetInt(keys::MissionDaily, 0) == today) {
+    const engine::DateTime now = engine::Engine::Current().GetPlatform().clock->Now();
+    const MissionDayChange change = ChangeSinceStoredDraw(now);
+    for (const engine::Ref<MissionDaily>& mission : missions)
+        if (mission) mission->SetDayChange(change);
+    if (change != MissionDayChange::NewDay) {
         ActivatePair(SaveManager::GetInt(keys::MissionDailyFirstMission, FirstMissionDefault),
                      SaveManager::GetInt(keys::MissionDailySecondMission, SecondMissionDefault));
         RefreshBadge();
+        // A save from before the full date was kept starts keeping it on the pair's day.
+        if (!SaveManager::HasKey(keys::MissionDailyDate))
+            SaveManager::Save(keys::MissionDailyDate, DateText(now));
         return;
     }
     if (newMissionsBadge) newMissionsBadge->SetActive(true);
     PickTodaysMissions();
-    SaveManager::Save(keys::MissionDaily, today);
+    SaveManager::Save(keys::MissionDaily, now.DayOfYear());
+    SaveManager::Save(keys::MissionDailyDate, DateText(now));
+}
+
+// Only a later date than the pair's starts a new day; a clock set back keeps the pair and its claims.
+MissionDayChange MissionController::ChangeSinceStoredDraw(engine::DateTime now) const {
+    const std::optional<engine::DateTime> drawn =
+        engine::DateTime::Parse(SaveManager::GetString(keys::MissionDailyDate, "") + MidnightText);
+    if (!drawn) {
+        const bool sameDay = SaveManager::GetInt(keys::MissionDaily, 0) == now.DayOfYear();
+        return sameDay ? MissionDayChange::SameDay : MissionDayChange::NewDay;
+    }
+    const engine::DateTime today = *engine::DateTime::Parse(DateText(now) + MidnightText);
+    if (today > *drawn) return MissionDayChange::NewDay;
+    return today < *drawn ? MissionDayChange::ClockBack : MissionDayChange::SameDay;
+}
+
+std::string MissionController::DateText(engine::DateTime when) {
+    return when.ToString().substr(0, DateLength);
 }
 
 void MissionController::PickTodaysMissions() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buildings/MissionDaily.h"
 #include "core/Singleton.h"
+#include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 
@@ -28,7 +30,11 @@ public:
 
     void Awake() override;
 
+    // The local date in the stored form, "MM/dd/yyyy".
+    static std::string DateText(engine::DateTime when);
+
 private:
+    MissionDayChange ChangeSinceStoredDraw(engine::DateTime now) const;
     void ActivatePair(int first, int second);
     bool IsDoneAndClaimed(int index) const;
 };

@@ -38,7 +38,8 @@ void MissionDaily::Awake() {
 void MissionDaily::Start() {
     if (!isActiveToday) GetGameObject().SetActive(false);
     const int today = Today();
-    if (SaveManager::GetInt(missionKey + keys::MissionCurrentDay, 0) != today)
+    const bool otherDay = SaveManager::GetInt(missionKey + keys::MissionCurrentDay, 0) != today;
+    if (dayChange == MissionDayChange::NewDay || (dayChange == MissionDayChange::SameDay && otherDay))
         StartNewDay(today);
     else if (DoneAndClaimed())
         GetGameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "buildings/MissionDayChange.h"
 #include "buildings/MissionRewardKind.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::Image> rewardIcon;
     engine::Ref<engine::Text> rewardText;
     bool isActiveToday = false;
+    // Set by the controller before the row starts; a row on its own goes by its day of the year.
+    MissionDayChange dayChange = MissionDayChange::SameDay;
     engine::Event<> onCompleted;
     engine::Event<> onRewardClaimed;
 
@@ -39,6 +42,7 @@ public:
     void Refresh();
     void ClaimReward();
     void SetActiveToday(bool value) { isActiveToday = value; }
+    void SetDayChange(MissionDayChange change) { dayChange = change; }
     engine::Event<>& GetOnRewardClaimed() { return onRewardClaimed; }
     engine::Event<>& GetOnCompleted() { return onCompleted; }
 

@@ -43,6 +43,8 @@ inline constexpr const char* BuildMissionLevel = "BuildMissionLevel";
 inline constexpr const char* BuildRouletteLevel = "BuildRouletteLevel";
 inline constexpr const char* BuildBoostsLevel = "BuildBoostsLevel";
 inline constexpr const char* MissionDaily = "MissionDaily";
+// The full local date ("MM/dd/yyyy") of the last draw, so that only a later date draws again.
+inline constexpr const char* MissionDailyDate = "MissionDailyDate";
 inline constexpr const char* MissionDailyFirstMission = "MissionDailyFirstMission";
 inline constexpr const char* MissionDailySecondMission = "MissionDailySecondMission";
 // Suffixes after a mission's own key.

@@ -214,9 +214,10 @@ struct Restart {
 };
 class MissionDays : public MissionScene, public ::testing::WithParamInterface<Restart> {};
 
-TEST_P(MissionDays, OnlyAnotherDayOfTheYearDrawsANewPairAndResetsTheCounts) {
+TEST_P(MissionDays, OnlyALaterDateDrawsANewPairAndResetsTheCounts) {
     const Restart& r = GetParam();
     Start();
+    const int firstDay = Today();
     const int first = First();
     Tick(first, 1);
     badgeShownByScene = false;
@@ -224,15 +225,55 @@ TEST_P(MissionDays, OnlyAnotherDayOfTheYearDrawsANewPairAndResetsTheCounts) {
     Start();
     EXPECT_EQ(badge->ActiveSelf(), r.newDay);
     EXPECT_EQ(Stored(Key(static_cast<size_t>(first)) + MissionCurrentCount), r.newDay ? 0 : 1);
-    EXPECT_EQ(Stored(game::keys::MissionDaily), Today());
+    EXPECT_EQ(Stored(game::keys::MissionDaily), r.newDay ? Today() : firstDay);
+    const std::string drawnOn = r.newDay ? game::MissionController::DateText(Clock().Now()) : "03/10/2026";
+    EXPECT_EQ(engine.Store().GetString(game::keys::MissionDailyDate, ""), drawnOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, MissionDays,
                          ::testing::Values(Restart{"SameEvening", 2026, 3, 10, 23, false},
                                            Restart{"NextMorning", 2026, 3, 11, 0, true},
-                                           Restart{"SameDateAYearLater", 2027, 3, 10, 9, false},
-                                           Restart{"DayBefore", 2026, 3, 9, 12, true}),
+                                           Restart{"SameDateAYearLater", 2027, 3, 10, 9, true},
+                                           Restart{"SameDayOfTheYearInALeapYear", 2028, 3, 9, 9, true},
+                                           Restart{"DayBefore", 2026, 3, 9, 12, false},
+                                           Restart{"YearBefore", 2025, 3, 11, 12, false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MissionScene, SettingTheClockBackNeitherReopensTheClaimsNorDrawsAgain) {
+    Start();
+    const int first = First(), second = Second();
+    Tick(first, targets[first]);
+    Tick(second, targets[second]);
+    Mission(first).ClaimReward();
+    Mission(second).ClaimReward();
+    ASSERT_EQ(Premium(), 2 * PremiumAmount);
+    SetDate(2026, 3, 9);
+    Start();
+    EXPECT_EQ(First(), first);
+    EXPECT_EQ(Second(), second);
+    EXPECT_TRUE(ShownRows().empty());
+    SetDate(2026, 3, 10, 18);
+    Start();
+    EXPECT_TRUE(ShownRows().empty()) << "back on the pair's own day, still claimed";
+    EXPECT_EQ(Premium(), 2 * PremiumAmount);
+    SetDate(2026, 3, 11);
+    Start();
+    EXPECT_EQ(ShownRows().size(), 2u);
+}
+
+// Saves from before the full date was kept have only the day of the year to go by.
+TEST_F(MissionScene, ASaveWithOnlyTheDayOfTheYearKeepsItsPairAndStartsKeepingTheDate) {
+    StoreInt(game::keys::MissionDaily, Today());
+    StoreInt(game::keys::MissionDailyFirstMission, 2);
+    StoreInt(game::keys::MissionDailySecondMission, 0);
+    for (int i : {0, 2}) StoreInt(Key(static_cast<size_t>(i)) + MissionCurrentDay, Today());
+    StoreInt(Key(2) + MissionCurrentCount, 1);
+    StoreInt(Key(2) + MissionReward, 0);
+    Start();
+    EXPECT_EQ(ShownRows(), (std::set<int>{0, 2}));
+    EXPECT_EQ(Mission(2).currentCount, 1);
+    EXPECT_EQ(engine.Store().GetString(game::keys::MissionDailyDate, ""), "03/10/2026");
+}
 
 TEST_F(MissionScene, AGameLeftRunningPastMidnightKeepsCountingTheOldPairUntilTheNextStart) {
     SetDate(2026, 3, 10, 23, 59, 58);
