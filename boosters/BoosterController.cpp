@@ -1,7 +1,9 @@
 #include "boosters/BoosterController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/SaveKeys.h"
@@ -9,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "track/CountingIdleMoney.h"
 #include "track/StartController.h"
 
 namespace game {
@@ -54,7 +57,16 @@ void BoosterController::Restore(const TimedBoost& kind) {
                              " does not parse; no boost restored");
         return;
     }
-    if (*end > now) AddSeconds(kind, static_cast<float>(end->SecondsSince(now)));
+    const double left = std::min(end->SecondsSince(now), SecondsLeftWhenLeft(*end));
+    if (left > 0) AddSeconds(kind, static_cast<float>(left));
+}
+
+// A clock set back while away gives no boost time: a boost keeps at most what it had when the game
+// was left. With no leaving time to go by, the clock alone decides.
+double BoosterController::SecondsLeftWhenLeft(engine::DateTime end) {
+    const CountingIdleMoney* offline = engine::Engine::Current().FindObjectOfType<CountingIdleMoney>(true);
+    const std::optional<engine::DateTime> left = offline ? offline->StoredVisitTime() : std::nullopt;
+    return left ? end.SecondsSince(*left) : std::numeric_limits<double>::infinity();
 }
 
 void BoosterController::AddSpeedBoostSeconds(float seconds) {

@@ -63,6 +63,7 @@ public:
 private:
     void AddSeconds(const TimedBoost& kind, float seconds);
     void Restore(const TimedBoost& kind);
+    static double SecondsLeftWhenLeft(engine::DateTime end);
     void TickBoost(BoostState& boost);
 };
 

@@ -64,6 +64,11 @@ std::string CountingIdleMoney::VisitKey() const {
     return keys::TimeLastVisitPlace + std::to_string(placeId);
 }
 
+std::optional<engine::DateTime> CountingIdleMoney::StoredVisitTime() const {
+    if (!SaveManager::HasKey(VisitKey())) return std::nullopt;
+    return engine::DateTime::Parse(SaveManager::GetString(VisitKey(), ""));
+}
+
 bool CountingIdleMoney::TrackIsEmpty() {
     return StartController::Instance()->trackUnits.empty();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "core/Number.h"
 #include "core/Singleton.h"
 #include "engine/Button.h"
@@ -57,6 +60,8 @@ public:
     // an absence of centuries cannot overflow.
     static int WholeSecondsBetween(engine::DateTime from, engine::DateTime to);
     std::string VisitKey() const;
+    // The stored leaving time, when there is one that can be read.
+    std::optional<engine::DateTime> StoredVisitTime() const;
 
     void Awake() override;
     void Start() override;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "tests/engine/EngineFixture.h"
+#include "track/CountingIdleMoney.h"
 
 namespace {
 using game::BoosterController;
@@ -33,6 +34,7 @@ protected:
             endless = Indicator(s, "Endless", BoosterController::PercentChildName, false);
             coin = Indicator(s, "CoinBoost", BoosterController::TimerChildName, false);
             speed = Indicator(s, "SpeedBoost", BoosterController::TimerChildName, false);
+            if (withOfflineIncome) s.CreateObject("OfflineIncome")->AddComponent<game::CountingIdleMoney>();
             boosters = s.CreateObject("Boosters")->AddComponent<BoosterController>();
             boosters->endlessBoostIndicator = endless;
             boosters->coinBoostIndicator = coin;
@@ -53,6 +55,8 @@ protected:
         return indicator->Find(child)->GetComponent<engine::Text>()->text;
     }
 
+    // The leaving time that the offline income keeps.
+    bool withOfflineIncome = false;
     BoosterController* boosters = nullptr;
     engine::GameObject* endless = nullptr;
     engine::GameObject* coin = nullptr;
@@ -142,6 +146,37 @@ TEST_F(BoosterScene, ARunningBoostComesBackWithWhatTheClockLeftOfIt) {
     Clock().Advance(80);
     engine.LoadSceneNow("test");
     EXPECT_FALSE(boosters->coinBoost.isActive);
+}
+
+// Whatever the clock did while away, a boost comes back with no more than it had when the game was left.
+TEST_F(BoosterScene, ARestoredBoostGetsAtMostWhatItHadWhenTheGameWasLeft) {
+    struct Case {
+        const char* name;
+        double leftAtLeaving;  // seconds of boost when the game was left
+        double clockMoved;     // the clock at the restart, from the leaving time
+        double expected;       // 0: not restored
+    };
+    const Case cases[] = {
+        {"clock set back an hour", 100, -3600, 100},
+        {"clock went on as usual", 100, 40, 60},
+        {"clock went on past the end", 100, 120, 0},
+        {"ended before leaving, then the clock set back", -50, -3600, 0},
+    };
+    withOfflineIncome = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::DateTime leftAt = Now().AddSeconds(-c.clockMoved);
+        Store().SetString(std::string(Prefix) + keys::TimeLastVisitPlace + "0", leftAt.ToString());
+        StoreText(keys::CoinBoosterEndTime, leftAt.AddSeconds(c.leftAtLeaving).ToString());
+        StoreText(keys::SpeedBoosterEndTime, leftAt.AddSeconds(c.leftAtLeaving).ToString());
+        Open();
+        EXPECT_EQ(boosters->coinBoost.isActive, c.expected > 0);
+        EXPECT_EQ(boosters->speedBoost.isActive, c.expected > 0);
+        if (c.expected > 0) {
+            EXPECT_NEAR(boosters->coinBoost.secondsLeft, c.expected, 1);
+            EXPECT_NEAR(boosters->speedBoost.secondsLeft, c.expected, 1);
+        }
+    }
 }
 
 struct StoredCase {
