@@ -4,6 +4,7 @@
 
 #include "app/AppScenes.h"
 #include "app/ExitCodes.h"
+#include "app/SessionEnd.h"
 #include "engine/Engine.h"
 #include "engine/Presentation.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -32,7 +33,7 @@ int RunHeadless(const Options& options, std::unique_ptr<engine::KeyValueStore> s
     for (int i = 0; i < frames && !engine.GetPlatform().system->QuitRequested(); ++i)
         engine.Frame(FrameSeconds);
     engine.Quit();
-    return ExitOk;
+    return SessionEndStatus(*engine.GetPlatform().store, ExitOk);
 }
 
 }  // namespace game

@@ -4,6 +4,21 @@
 #include <cstring>
 
 namespace game {
+namespace {
+// Every refused value reads the same: what the flag takes, and what it was given.
+std::string Refusal(const std::string& flag, const std::string& takes, const std::string& given) {
+    return flag + " takes " + takes + ", not '" + given + "'";
+}
+
+// A combination of flags that can't work together, found once every flag is read.
+std::string Conflict(const Options& o) {
+    if (o.headless && !o.screenshot.empty())
+        return "--screenshot needs a window, so it can't go with --headless";
+    if (o.frames == 0 && !o.screenshot.empty())
+        return "--screenshot needs a frame, so it can't go with --frames 0";
+    return "";
+}
+}  // namespace
 
 const char* UsageText() {
     return "usage: brastelmoor [--headless] [--frames N] [--scene NAME] [--data-dir DIR]\n"
@@ -12,7 +27,7 @@ const char* UsageText() {
            "  --frames N        run N frames at 60 per second, then exit\n"
            "  --scene NAME      scene to start in (start or game)\n"
            "  --data-dir DIR    folder for the saved game instead of the user's data folder\n"
-           "  --screenshot FILE save the last drawn frame as PNG, then exit\n"
+           "  --screenshot FILE save the last drawn frame as PNG, then exit (not with --headless)\n"
            "  --lang ru|en      answer the system-language question with this language\n"
            "  --seed N          seed the random draws with N (0 to 2147483647) so that a run repeats\n";
 }
@@ -21,13 +36,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](std::string& out) {
+        // An empty value would quietly mean "not given", such as the real save folder for --data-dir.
+        auto value = [&](std::string& out, const char* takes) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
                 return false;
             }
             out = argv[++i];
-            return true;
+            if (out.empty()) error = Refusal(arg, takes, out);
+            return !out.empty();
         };
         std::string v;
         if (arg == "--headless")
@@ -35,30 +52,31 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--help" || arg == "-h")
             o.help = true;
         else if (arg == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v, "a whole number of frames")) return std::nullopt;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
             if (ec != std::errc{} || end != v.data() + v.size() || o.frames < 0) {
-                error = "--frames takes a whole number of frames, not '" + v + "'";
+                error = Refusal(arg, "a whole number of frames", v);
                 return std::nullopt;
             }
         } else if (arg == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
+            if (!value(o.scene, "a scene name")) return std::nullopt;
         } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!value(o.dataDir, "a folder")) return std::nullopt;
         } else if (arg == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!value(o.screenshot, "a file name")) return std::nullopt;
         } else if (arg == "--lang") {
-            if (!value(o.lang)) return std::nullopt;
+            if (!value(o.lang, "ru or en")) return std::nullopt;
             if (o.lang != "ru" && o.lang != "en") {
-                error = "--lang takes ru or en, not '" + o.lang + "'";
+                error = Refusal(arg, "ru or en", o.lang);
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
-            if (!value(v)) return std::nullopt;
+            constexpr const char* Takes = "a whole number from 0 to 2147483647";
+            if (!value(v, Takes)) return std::nullopt;
             int seed = -1;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (ec != std::errc{} || end != v.data() + v.size() || seed < 0) {
-                error = "--seed takes a whole number from 0 to 2147483647, not '" + v + "'";
+                error = Refusal(arg, Takes, v);
                 return std::nullopt;
             }
             o.seed = seed;
@@ -67,6 +85,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    error = Conflict(o);
+    if (!error.empty()) return std::nullopt;
     return o;
 }
 

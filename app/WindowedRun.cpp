@@ -6,6 +6,7 @@
 #include "app/AppScenes.h"
 #include "app/ExitCodes.h"
 #include "app/SceneAssets.h"
+#include "app/SessionEnd.h"
 #include "engine/AnalyticsLog.h"
 #include "engine/DesktopAdverts.h"
 #include "engine/Engine.h"
@@ -135,6 +136,7 @@ int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> sto
                       << (run.screenshotTaken ? run.screenshotError : "the window closed first") << "\n";
             status = ExitFailed;
         }
+        status = SessionEndStatus(*engine.GetPlatform().store, status);
     }
     return status;
 }

@@ -4,11 +4,17 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "engine/DataFile.h"
+#include "engine/FileLock.h"
 #include "engine/Random.h"
 #include "engine/SqliteStore.h"
 #ifdef BRASTELMOOR_HAVE_SDL
 #include "app/WindowedRun.h"
 #endif
+
+namespace {
+constexpr const char* SaveFileName = "store.sqlite3";
+constexpr const char* LockSuffix = ".lock";
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -27,9 +33,24 @@ int main(int argc, char** argv) {
         std::cerr << "brastelmoor: " << error << "\n";
         return game::ExitBadSetup;
     }
-    auto opened = engine::SqliteStore::Open(folder + "/store.sqlite3");
+    const std::string savePath = folder + "/" + SaveFileName;
+    // Held for the whole run: two copies on one save would overwrite each other's keys.
+    auto locked = engine::FileLock::Take(savePath + LockSuffix);
+    if (!locked.lock) {
+        std::cerr << "brastelmoor: "
+                  << (locked.heldElsewhere ? "the game is already running on the save " + savePath
+                                           : locked.error)
+                  << "\n";
+        return game::ExitBadSetup;
+    }
+    auto opened = engine::SqliteStore::Open(savePath);
     if (!opened.store) {
         std::cerr << "brastelmoor: " << opened.error << "\n";
+        return game::ExitBadSetup;
+    }
+    // A save that takes no writes would let a whole session be played and then lost.
+    if (std::string why = opened.store->CheckCanCommit(); !why.empty()) {
+        std::cerr << "brastelmoor: the save " << savePath << " can't be written: " << why << "\n";
         return game::ExitBadSetup;
     }
 

@@ -24,6 +24,9 @@ public:
 
     // Persists every write since the last commit, all or nothing.
     virtual void Commit() = 0;
+    // What the last commit failed to write and why, or empty when it succeeded: a session whose
+    // last commit failed was not saved.
+    virtual std::string CommitProblem() const { return ""; }
 };
 
 }  // namespace engine

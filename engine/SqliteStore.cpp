@@ -48,6 +48,8 @@ constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
 constexpr const char* AsideStampFormat = "%Y%m%d-%H%M%S";
 constexpr int MaxAsideTries = 1000;
 constexpr const char* AppFolderName = "brastelmoor";
+// Written and removed in one transaction, so no row of it ever reaches the file.
+constexpr const char* CommitProbeKey = "engine.commit-probe";
 
 using Value = SqliteStore::Value;
 
@@ -404,17 +406,33 @@ void SqliteStore::Commit() {
     if (dirty.empty()) return;
     if (Run(begin.get()) && WriteDirty(SortedDirty()) && Run(commit.get())) {
         ForgetCommitted();
-        commitFailing = false;
+        commitProblem.clear();
         return;
     }
+    const std::string problem =
+        "cannot commit " + std::to_string(dirty.size()) + " changes to " + path + ": " + AbandonTransaction();
+    // The changes stay dirty, so the next commit tries them again.
+    if (commitProblem.empty()) Log::Error("store: " + problem);
+    commitProblem = problem;
+}
+
+std::string SqliteStore::CheckCanCommit() {
+    const Entry probe{CommitProbeKey, Slot{Value(0)}};
+    const Entry* rows[] = {&probe};
+    if (Run(begin.get()) && Upsert(upsertOne.get(), rows) && Remove(CommitProbeKey) && Run(commit.get()))
+        return "";
+    std::string why = AbandonTransaction();
+    // The system's word (permission, immutable file) says more than SQLite's "readonly database".
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return why;
+}
+
+std::string SqliteStore::AbandonTransaction() {
     std::string why = sqlite3_errmsg(db.get());
     if (!sqlite3_get_autocommit(db.get())) Run(rollback.get());
-    // The changes stay dirty, so the next commit tries them again.
-    if (!commitFailing) {
-        Log::Error("store: cannot commit " + std::to_string(dirty.size()) + " changes to " + path + ": " +
-                   why);
-    }
-    commitFailing = true;
+    return why;
 }
 
 // SQLite writes keys in sorted order several times faster than in any other.

@@ -43,6 +43,10 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void Commit() override;
+    std::string CommitProblem() const override { return commitProblem; }
+    // Commits a change that leaves no trace, to learn at start whether this file takes writes at all
+    // (a read-only or immutable file opens all the same). Empty when it does, else why not.
+    std::string CheckCanCommit();
 
     const std::string& Path() const { return path; }
     // Every key held, committed or not, in sorted order.
@@ -69,6 +73,8 @@ private:
     void ForgetCommitted();
     bool Upsert(sqlite3_stmt* statement, std::span<const Entry* const> rows);
     bool Remove(const std::string& key);
+    // Rolls back a failed transaction; returns SQLite's reason for the failure.
+    std::string AbandonTransaction();
     template <class T>
     T Read(const std::string& key, const T& defaultValue) const;
     void Write(const std::string& key, Value value);
@@ -84,8 +90,9 @@ private:
     std::map<std::string, Slot> slots;
     // Each dirty entry once, in the order first written.
     std::vector<Entry*> dirty;
-    // A failing commit is logged once, not every frame, until one succeeds again.
-    bool commitFailing = false;
+    // Why the last commit failed; a failing commit is logged once, not every frame, until one
+    // succeeds again.
+    std::string commitProblem;
 };
 
 // The folder for the game's files: the one given, or the XDG data home's "brastelmoor". Creates it
