@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
+
+#ifdef BRASTELMOOR_HAVE_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
 
 #include "board/BoardLayout.h"
 #include "board/ItemDropHandler.h"
@@ -79,5 +87,78 @@ TEST_F(RealUnits, TheGaragesTopLevelLetsEveryLevelBeReached) {
     EXPECT_LT(lastMergeable, game::ItemDropHandler::MergeLimit(GarageTopLevel));
     EXPECT_GE(lastMergeable, game::ItemDropHandler::MergeLimit(GarageTopLevel - 1));
 }
+
+#ifdef BRASTELMOOR_HAVE_SDL
+// Each level's resting picture at its size on the board of the default 540x960 window, over the
+// cell's colour, as the game's rasteriser draws it.
+class UnitLooks : public RealUnits {
+protected:
+    static constexpr int BoardSide = 80;
+    // A pixel only counts as changed when nothing of nearly its colour lies within this many pixels
+    // in the other picture: a feature that merely moved by a pixel or two is not a new look.
+    static constexpr int Slack = 1;
+    static constexpr int ColourTolerance = 48;
+    // New pixels between two neighbouring levels: a part about seven pixels square on the board.
+    static constexpr int MinNewPixels = 48;
+
+    struct Rgb {
+        int r, g, b;
+    };
+    using Picture = std::vector<Rgb>;
+    std::vector<Picture> pictures;
+
+    void SetUp() override {
+        for (const auto& record : table) {
+            SDL_RWops* rw = SDL_RWFromFile(record.spriteIdle1->FullPath().c_str(), "rb");
+            ASSERT_NE(rw, nullptr) << record.spriteIdle1->Path();
+            SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, BoardSide, BoardSide);
+            SDL_RWclose(rw);
+            ASSERT_NE(drawn, nullptr) << IMG_GetError();
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(drawn);
+            ASSERT_NE(rgba, nullptr);
+            ASSERT_EQ(rgba->w, BoardSide);
+            Picture picture;
+            for (int y = 0; y < BoardSide; ++y)
+                for (int x = 0; x < BoardSide; ++x) {
+                    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                    const double a = p[3] / 255.0;
+                    auto over = [&](int c, int cell) { return static_cast<int>(c * a + cell * (1 - a)); };
+                    picture.push_back({over(p[0], 0xFF), over(p[1], 0xF6), over(p[2], 0xDD)});
+                }
+            SDL_FreeSurface(rgba);
+            pictures.push_back(std::move(picture));
+        }
+    }
+
+    // Pixels of a with no pixel of nearly the same colour near them in b.
+    static int Unmatched(const Picture& a, const Picture& b) {
+        int count = 0;
+        for (int y = 0; y < BoardSide; ++y)
+            for (int x = 0; x < BoardSide; ++x) {
+                const Rgb& p = a[y * BoardSide + x];
+                bool matched = false;
+                for (int dy = -Slack; dy <= Slack && !matched; ++dy)
+                    for (int dx = -Slack; dx <= Slack && !matched; ++dx) {
+                        const int u = std::clamp(x + dx, 0, BoardSide - 1),
+                                  v = std::clamp(y + dy, 0, BoardSide - 1);
+                        const Rgb& q = b[v * BoardSide + u];
+                        matched = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <=
+                                  ColourTolerance;
+                    }
+                if (!matched) ++count;
+            }
+        return count;
+    }
+};
+
+TEST_F(UnitLooks, EveryLevelLooksNewBesideTheLevelBelow) {
+    ASSERT_EQ(pictures.size(), table.size());
+    for (size_t k = 1; k < pictures.size(); ++k)
+        EXPECT_GE(std::max(Unmatched(pictures[k], pictures[k - 1]), Unmatched(pictures[k - 1], pictures[k])),
+                  MinNewPixels)
+            << "levels " << k << " and " << k + 1 << " look alike on the board";
+}
+#endif
 
 }  // namespace

@@ -83,7 +83,7 @@ def burst(svg, cx, cy):
 def hero_tank(svg):
     green = make_units.TIERS[0]
     tank = dataclasses.replace(make_units.tank_for(13), light=green[0], main=green[1], dark=green[2],
-                               trim=green[3], scale=2.0, antenna=False)
+                               trim=green[3], scale=2.0, antenna=False, smoke_launchers=False)
     parts = make_units.side_tracks(svg, tank) + [make_units.side_body(svg, tank, 0)]
     svg.add(ellipse(450, 222, 150, 14, fill=INK, opacity=0.3))
     svg.add(group(parts, transform="translate(436,216) scale(2)"))

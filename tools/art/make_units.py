@@ -2,8 +2,9 @@
 
 Every level is composed from the same parts; a level's features are a pure function of its
 number, and the features only ever accumulate, so each level looks a step up from the last:
-colour tiers of six levels (green, blue, purple, gold, legendary) and, within a tier, more
-parts (antenna, hatch, emblem, skirts, second barrel, rockets, second turret, crown).
+colour tiers of six levels (green, blue, purple, gold, legendary) and, at every level, one part
+big enough to tell it from its neighbours at board size (wheels, cupola, camouflage, stowage,
+exhaust stacks, radar, rockets, crown and the like).
 
     python3 tools/art/make_units.py          # writes assets/units/unit_NN_*.svg
 """
@@ -15,7 +16,7 @@ from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import (INK, WHITE, Svg, circle, ellipse, group, line, path, polygon, polyline,  # noqa: E402
+from svgkit import (INK, WHITE, Svg, circle, ellipse, group, line, path, polygon, polyline, rotate,  # noqa: E402
                     rect, round_poly, shade, star_points, translate)
 
 LEVELS = 30
@@ -59,7 +60,7 @@ class Tank:
     turret_h: float
     headlight: bool
     antenna: bool
-    hatch: bool
+    cupola: bool
     camo: bool
     machine_gun: bool
     emblem: bool
@@ -74,7 +75,10 @@ class Tank:
     sparkles: bool
     crown: bool
     aura: bool
-    tool_box: bool
+    stowage: bool
+    smoke_launchers: bool
+    exhaust_stacks: bool
+    radar: bool
     chevrons: int
     searchlight: bool
     turret_plate: bool
@@ -93,13 +97,13 @@ def tank_for(level):
     return Tank(
         level=level, tier=tier, step=step, light=light, main=main, dark=dark, trim=trim,
         scale=0.82 + 0.14 * grow,
-        wheels=3 if level <= 2 else 4 if level <= 8 else 5 if level <= 16 else 6,
-        barrel_len=30 + 22 * grow,
+        wheels=3 if level <= 1 else 4 if level <= 8 else 5 if level <= 16 else 6,
+        barrel_len=22 + 18 * grow + (11 if level >= 3 else 0) + (6 if level >= 8 else 0),
         barrel_thick=8 + tier * 0.8,
-        turret_h=27 + 8 * grow,
+        turret_h=27 + 6 * grow + (6 if level >= 24 else 0),
         headlight=level >= 2,
         antenna=level >= 3,
-        hatch=level >= 4,
+        cupola=level >= 4,
         camo=level >= 5,
         machine_gun=level >= 6,
         emblem=level >= 7,
@@ -114,7 +118,10 @@ def tank_for(level):
         sparkles=level >= 26,
         crown=level >= 28,
         aura=level >= 25,
-        tool_box=level >= 11,
+        stowage=level >= 11,
+        smoke_launchers=level >= 12,
+        exhaust_stacks=level >= 18,
+        radar=level >= 22,
         chevrons=min(level // TIER_SIZE, MAX_CHEVRONS),
         searchlight=level >= 14,
         turret_plate=level >= 15,
@@ -134,17 +141,24 @@ def ink(**kw):
 
 def side_tracks(svg, t):
     tread = GLOW if t.glowing_tracks else TREAD
-    out = [rect(-56, -30, 112, 30, 15, fill=TRACK, **ink()),
-           line(-42, -26.5, 42, -26.5, stroke=tread, stroke_width=3, stroke_linecap="round")]
+    belt = "#1C5A70" if t.glowing_tracks else TRACK
+    out = [rect(-56, -30, 112, 30, 15, fill=belt, **ink()),
+           line(-42, -26.5, 42, -26.5, stroke=tread, stroke_width=4 if t.glowing_tracks else 3,
+                stroke_linecap="round")]
+    if t.glowing_tracks:
+        out.append(line(-42, -3.5, 42, -3.5, stroke=GLOW, stroke_width=4, stroke_linecap="round"))
+    if t.wheels >= 6:
+        for i in range(9):
+            out.append(rect(-51 + i * 11.5, -5, 9, 6, 2, fill=t.trim, **ink(w=1.5)))
     span = 88
     gap = span / (t.wheels - 1)
     r = min(11, gap * 0.44)
-    hub = t.trim if t.tier >= 2 else "#5A6078"
+    hub = t.trim if t.level >= 9 else "#5A6078"
     for i in range(t.wheels):
         x = -44 + i * gap
         out.append(circle(x, -14, r, fill=STEEL, **ink(w=3)))
         if t.gold_rims:
-            out.append(circle(x, -14, r * 0.72, fill="none", stroke=GOLD, stroke_width=2.5))
+            out.append(circle(x, -14, r * 0.7, fill="none", stroke=GOLD, stroke_width=4))
         out.append(circle(x, -14, r * 0.42, fill=GLOW if t.glowing_tracks else hub, stroke=INK, stroke_width=1.5))
     return out
 
@@ -152,35 +166,45 @@ def side_tracks(svg, t):
 def side_hull(svg, t):
     face = svg.linear([(0, t.light), (0.45, t.main), (1, t.dark)])
     hull = round_poly([(-60, -26), (-54, -48), (46, -48), (61, -37), (57, -26)], 5)
-    out = [path(hull, fill=face, **ink()),
-           path(round_poly([(-52, -54), (42, -54), (46, -48), (-54, -48)], 3), fill=t.light, **ink(w=3.5))]
+    out = []
+    if t.exhaust_stacks:
+        for x in (-64, -55):
+            out.append(rect(x, -78, 7, 36, 3, fill=STEEL, **ink(w=3)))
+            out.append(rect(x - 1.5, -82, 10, 7, 2.5, fill=INK))
+    out += [path(hull, fill=face, **ink()),
+            path(round_poly([(-52, -54), (42, -54), (46, -48), (-54, -48)], 3), fill=t.light, **ink(w=3.5))]
     if t.camo:
-        for cx, cy, rx in ((-36, -37, 9), (-8, -40, 7), (22, -36, 8)):
-            out.append(ellipse(cx, cy, rx, 4.5, fill=t.dark, opacity=0.55))
+        camo = shade(t.dark, -0.35)
+        for cx, cy, rx, ry in ((-38, -38, 11, 6), (-10, -41, 9, 5), (20, -36, 11, 6), (44, -41, 6, 4)):
+            out.append(ellipse(cx, cy, rx, ry, fill=camo, opacity=0.85))
     if t.stripes:
-        out.append(rect(-36, -45, 72, 3.5, 1.5, fill=t.trim))
-        out.append(rect(-36, -40, 72, 3.5, 1.5, fill=t.trim, opacity=0.8))
+        out.append(rect(-36, -46, 72, 4.5, 2, fill=t.trim))
+        out.append(rect(-36, -40, 72, 4.5, 2, fill=t.trim, opacity=0.85))
     for i in range(t.chevrons):
-        y = -46 + i * 4.5
-        out.append(polyline([(-51, y + 3.5), (-46, y), (-41, y + 3.5)], fill="none", stroke=GOLD, stroke_width=2.6,
+        y = -47 + i * 6
+        out.append(polyline([(-52, y + 5), (-45, y), (-38, y + 5)], fill="none", stroke=INK, stroke_width=6,
+                            stroke_linecap="round", stroke_linejoin="round"))
+        out.append(polyline([(-52, y + 5), (-45, y), (-38, y + 5)], fill="none", stroke=GOLD, stroke_width=3.5,
                             stroke_linecap="round", stroke_linejoin="round"))
     if t.hull_trim:
-        out.append(line(-52, -47, 44, -47, stroke=GOLD, stroke_width=2.5, stroke_linecap="round"))
-        out.append(line(-57, -27.5, 55, -27.5, stroke=GOLD, stroke_width=2.5, stroke_linecap="round"))
-    if t.tool_box:
-        out.append(rect(-54, -61, 15, 8, 2, fill=t.dark, **ink(w=2.5)))
-        out.append(rect(-49, -63, 5, 3, 1, fill=STEEL, **ink(w=1.5)))
+        out.append(rect(-53, -51, 98, 6, 3, fill=GLOW, **ink(w=2)))
+        out.append(rect(-57, -32, 114, 6, 3, fill=GLOW, **ink(w=2)))
+    if t.stowage:
+        out.append(rect(-54, -66, 20, 13, 3, fill="#A8743A", **ink(w=3)))
+        out.append(line(-54, -59.5, -34, -59.5, stroke="#6E4A22", stroke_width=2.5))
+        out.append(rect(-34, -64, 8, 11, 2, fill=t.trim, **ink(w=2.5)))
     if t.headlight:
-        out.append(circle(52, -41, 4.2, fill="#FFF3B0", **ink(w=2.5)))
+        out.append(path("M36,-26 Q40,-38 54,-38 L60,-30 L60,-26 Z", fill=shade(t.main, -0.3), **ink(w=3)))
+        out.append(circle(51, -43, 6, fill="#FFF3B0", **ink(w=2.5)))
     out.append(rect(-68, -47, 12, 7, 2.5, fill=TREAD, **ink(w=3)))
     if t.ram:
         for y in (-44, -36, -28):
-            out.append(polygon([(56, y - 4), (70, y), (56, y + 4)], fill=STEEL, **ink(w=2.5)))
+            out.append(polygon([(56, y - 5), (74, y), (56, y + 5)], fill=STEEL, **ink(w=2.5)))
     if t.skirts:
         skirt = shade(t.main, -0.18)
         out.append(rect(-58, -33, 116, 13, 5, fill=skirt, **ink(w=3.5)))
         for x in range(-50, 56, 14):
-            out.append(circle(x, -26.5, 1.8, fill=t.light))
+            out.append(circle(x, -26.5, 2, fill=t.light))
     return out
 
 
@@ -196,13 +220,13 @@ def side_barrel(svg, t):
     face = svg.linear([(0, shade(colour, 0.35)), (1, shade(colour, -0.2))])
     out = []
     thick = t.barrel_thick * (0.78 if t.twin_barrel else 1)
-    rows = (y - thick * 0.62, y + thick * 0.62) if t.twin_barrel else (y,)
+    rows = (y - thick * 0.75, y + thick * 0.75) if t.twin_barrel else (y,)
     for by in rows:
         out.append(rect(18, by - thick / 2, end - 18, thick, thick / 2.5, fill=face, **ink(w=3.5)))
         if t.muzzle_brake:
-            out.append(rect(end - 9, by - thick * 0.8, 11, thick * 1.6, 3, fill=colour, **ink(w=3)))
+            out.append(rect(end - 14, by - thick * 1.1, 16, thick * 2.2, 3.5, fill=shade(colour, -0.45), **ink(w=3)))
         if t.tier >= 3:
-            out.append(rect(end - 20, by - thick / 2, 4, thick, 1, fill=t.trim))
+            out.append(rect(end - 24, by - thick / 2, 5, thick, 1, fill=t.trim))
         if t.reactor:
             out.append(circle(end + 3, by, thick * 0.55, fill=GLOW, opacity=0.8))
     out.append(rect(16, top + t.turret_h * 0.15, 12, t.turret_h * 0.72, 4, fill=t.dark, **ink(w=3.5)))
@@ -214,25 +238,34 @@ def side_rockets(t):
     if not t.rockets:
         return []
     top = turret_top(t)
-    pitch = 6
+    pitch = 7
     height = pitch * t.rockets + 4
-    y0 = top + 5
+    y0 = top + 4
     out = []
     for i in range(t.rockets):
         y = y0 + 2 + i * pitch
-        out.append(rect(-24, y, 9, pitch - 1, 2, fill="#E8ECF5", **ink(w=2)))
-        out.append(polygon([(-15, y), (-8, y + (pitch - 1) / 2), (-15, y + pitch - 1)], fill="#FF4D5E", **ink(w=2)))
-    out.append(rect(-46, y0, 24, height, 4, fill=t.dark, **ink(w=3)))
-    out.append(rect(-42, y0 + 2.5, 16, 3, 1.5, fill=WHITE, opacity=0.35))
+        out.append(rect(-24, y, 10, pitch - 1, 2, fill="#E8ECF5", **ink(w=2)))
+        out.append(polygon([(-14, y), (-6, y + (pitch - 1) / 2), (-14, y + pitch - 1)], fill="#FF4D5E", **ink(w=2)))
+    out.append(rect(-48, y0, 26, height, 4, fill=t.dark, **ink(w=3)))
+    out.append(rect(-44, y0 + 2.5, 18, 3, 1.5, fill=WHITE, opacity=0.35))
     return out
 
 
 def side_reactor(t):
     out = []
     for x in (-34, -18, -2):
-        out.append(circle(x, -37, 5, fill=GLOW, **ink(w=2.5)))
+        out.append(circle(x, -37, 5.5, fill=GLOW, **ink(w=2.5)))
         out.append(circle(x - 1, -38, 2, fill=WHITE))
     return out
+
+
+def side_radar(t):
+    """A dish on a mast over the rear deck."""
+    if not t.radar:
+        return []
+    return [line(-44, -66, -44, -92, stroke=INK, stroke_width=3, stroke_linecap="round"),
+            ellipse(-44, -96, 13, 5, fill=STEEL, transform=rotate(-20, -44, -96), **ink(w=2.5)),
+            circle(-44, -96, 2.5, fill="#FF4D5E", stroke=INK, stroke_width=1.2)]
 
 
 def side_turret(svg, t):
@@ -242,34 +275,44 @@ def side_turret(svg, t):
     out = [path(dome, fill=face, **ink()),
            path(f"M-26,{top + 7} Q-6,{top + 2} 12,{top + 6}", fill="none", stroke=WHITE, stroke_width=4,
                 stroke_linecap="round", opacity=0.55)]
+    if t.camo:
+        out.append(ellipse(-14, top + 13, 9, 5, fill=shade(t.dark, -0.35), opacity=0.85))
     if t.turret_band:
-        out.append(rect(-34 - t.tier, -55, 58 + t.tier * 2, 4, 2, fill=t.trim))
+        out.append(rect(-34 - t.tier, -58, 58 + t.tier * 2, 6, 3, fill=t.trim, **ink(w=2)))
     if t.turret_plate:
-        out.append(rect(-30, -50 - t.turret_h * 0.8, 16, t.turret_h * 0.5, 3, fill=shade(t.main, -0.15), **ink(w=2.5)))
-        out.append(circle(-22, -50 - t.turret_h * 0.55, 1.8, fill=t.light))
+        out.append(rect(-38, -50 - t.turret_h * 0.9, 32, t.turret_h * 0.75, 3, fill=shade(t.main, -0.45),
+                        **ink(w=2.5)))
+        for dy in (0.7, 0.4):
+            out.append(circle(-22, -50 - t.turret_h * dy, 2, fill=t.light))
+    if t.smoke_launchers:
+        for i in range(3):
+            y = top + 4 + i * 5
+            out.append(rect(4, y, 12, 4.5, 2, fill=STEEL, transform=rotate(-25, 10, y + 2), **ink(w=2)))
     if t.searchlight:
-        out.append(rect(6, top - 3, 10, 8, 2.5, fill=STEEL, **ink(w=2.5)))
-        out.append(circle(16, top + 1, 3, fill="#FFF3B0", **ink(w=1.5)))
-    if t.hatch:
-        out.append(rect(-18, top - 6, 18, 8, 3, fill=t.dark, **ink(w=3)))
-    if t.machine_gun:
-        out.append(rect(-2, top - 5, 20, 4, 2, fill=TREAD, **ink(w=2.5)))
+        out.append(rect(0, top - 12, 20, 14, 3.5, fill=STEEL, **ink(w=2.5)))
+        out.append(circle(21, top - 5, 6, fill="#FFF3B0", **ink(w=2)))
     if t.emblem:
-        star = round_poly(star_points(4 if t.rockets else -6, -50 - t.turret_h * 0.45, 7.5, 3.3), 1)
+        star = round_poly(star_points(4 if t.rockets else -6, -50 - t.turret_h * 0.45, 9.5, 4.2), 1)
         out.append(path(star, fill=t.trim, **ink(w=2)))
     if t.antenna:
         tip = (-34, top - 26 - t.tier * 3)
-        out.append(line(-26, top + 2, tip[0], tip[1], stroke=INK, stroke_width=2.5, stroke_linecap="round"))
+        out.append(line(-26, top + 2, tip[0], tip[1], stroke=INK, stroke_width=3.5, stroke_linecap="round"))
         if t.flag:
-            out.append(polygon([tip, (tip[0] + 18, tip[1] + 5), (tip[0], tip[1] + 10)], fill="#FF4D5E",
+            out.append(polygon([tip, (tip[0] + 26, tip[1] + 8), (tip[0], tip[1] + 16)], fill="#FF4D5E",
                                **ink(w=2)))
-        out.append(circle(tip[0], tip[1], 2.8, fill=t.trim, **ink(w=1.5)))
+        out.append(circle(tip[0], tip[1], 4, fill=t.trim, **ink(w=1.5)))
+    if t.cupola:
+        out.append(rect(-21, top - 10, 20, 12, 4, fill=t.main, **ink(w=3)))
+        out.append(rect(-24, top - 14, 26, 6, 3, fill=t.dark, **ink(w=2.5)))
+    if t.machine_gun:
+        out.append(rect(-4, top - 20, 30, 5, 2.5, fill=TREAD, **ink(w=2.5)))
+        out.append(rect(-8, top - 22, 9, 10, 2, fill=TREAD, **ink(w=2)))
     if t.crown:
-        cy = top - 8
-        crown = [(-22, cy + 6), (-22, cy - 6), (-15, cy), (-8, cy - 10), (-1, cy), (6, cy - 6), (6, cy + 6)]
+        cy = top - 24
+        crown = [(-23, cy + 8), (-23, cy - 6), (-16, cy), (-9, cy - 11), (-2, cy), (5, cy - 6), (5, cy + 8)]
         out.append(polygon(crown, fill="#FFD23F", **ink(w=2.5)))
-        for x, y in ((-22, cy - 6), (-8, cy - 10), (6, cy - 6)):
-            out.append(circle(x, y, 2.2, fill=GLOW, stroke=INK, stroke_width=1.2))
+        for x, y in ((-23, cy - 6), (-9, cy - 11), (5, cy - 6)):
+            out.append(circle(x, y, 2.6, fill=GLOW, stroke=INK, stroke_width=1.2))
     return out
 
 
@@ -279,9 +322,9 @@ def exhaust(frame):
 
 
 def sparkles(frame):
-    spots = [(-58, -96, 6), (58, -88, 5), (40, -116, 4)] if frame == 0 else [(-62, -100, 4), (60, -92, 6),
-                                                                               (44, -112, 5)]
-    return [polygon(star_points(x, y, r, r * 0.3, 4), fill=WHITE, stroke=GLOW, stroke_width=1.2)
+    spots = ([(-64, -100, 11), (62, -92, 9), (40, -120, 8), (-8, -128, 7)] if frame == 0 else
+             [(-66, -104, 8), (64, -96, 11), (44, -116, 9), (-4, -130, 8)])
+    return [polygon(star_points(x, y, r, r * 0.32, 4), fill=WHITE, stroke=INK, stroke_width=1.5)
             for x, y, r in spots]
 
 
@@ -303,6 +346,7 @@ def side_body(svg, t, frame):
     parts += side_barrel(svg, t)
     parts += side_turret(svg, t)
     parts += side_rockets(t)
+    parts += side_radar(t)
     return group(parts, transform=translate(0, SETTLE if frame == 1 else 0))
 
 
@@ -347,7 +391,7 @@ def top_sprite(t):
         parts.append(ellipse(56, 40, 58, 40, fill=glow))
     parts.append(rect(9, 8, 82, 72, 12, fill=INK, opacity=0.25))
     for y in (4, 60):
-        parts.append(rect(5, y, 84, 16, 8, fill=TRACK, **ink(w=3.5)))
+        parts.append(rect(5, y, 84, 16, 8, fill="#1C5A70" if t.glowing_tracks else TRACK, **ink(w=3.5)))
         for x in range(14, 84, 8):
             parts.append(line(x, y + 4, x, y + 12, stroke=GLOW if t.glowing_tracks else TREAD, stroke_width=3,
                               stroke_linecap="round"))
@@ -358,8 +402,11 @@ def top_sprite(t):
     parts.append(rect(74, 20, 9, 40, 4.5, fill=t.light, opacity=0.7))
     if t.hull_trim:
         parts.append(rect(14, 21, 68, 38, 7, fill="none", stroke=GOLD, stroke_width=2.5))
-    if t.tool_box:
-        parts.append(rect(12, 44, 12, 14, 2, fill=t.dark, **ink(w=2)))
+    if t.stowage:
+        parts.append(rect(11, 42, 14, 16, 2, fill="#A8743A", **ink(w=2)))
+    if t.exhaust_stacks:
+        for y in (26, 36):
+            parts.append(circle(8, y, 4, fill=STEEL, **ink(w=2)))
     for x in (16, 22, 28):
         parts.append(line(x, 26, x, 54, stroke=t.dark, stroke_width=2.5, stroke_linecap="round"))
     if t.camo:
@@ -399,8 +446,15 @@ def top_sprite(t):
     parts.append(ellipse(41, 31, tr * 0.55, tr * 0.25, fill=WHITE, opacity=0.45))
     if t.searchlight:
         parts.append(circle(57, 28, 3.5, fill="#FFF3B0", **ink(w=2)))
-    if t.hatch:
-        parts.append(circle(35, 40, 5, fill=t.dark, **ink(w=2.5)))
+    if t.cupola:
+        parts.append(circle(35, 40, 7, fill=t.dark, **ink(w=2.5)))
+    if t.machine_gun:
+        parts.append(rect(36, 45, 22, 4, 2, fill=TREAD, **ink(w=2)))
+    if t.smoke_launchers:
+        for y in (26, 54):
+            parts.append(rect(54, y - 2, 8, 4, 2, fill=STEEL, **ink(w=1.5)))
+    if t.radar:
+        parts.append(ellipse(20, 30, 7, 5, fill=STEEL, **ink(w=2)))
     if t.emblem:
         parts.append(path(round_poly(star_points(51, 37, 6.5, 2.9), 1), fill=t.trim, **ink(w=2)))
     if t.crown:
