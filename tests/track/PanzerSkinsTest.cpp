@@ -109,7 +109,9 @@ protected:
 
     void SetUp() override {
         for (const auto& record : table) {
-            SDL_RWops* rw = SDL_RWFromFile(record.spriteIdle1->FullPath().c_str(), "rb");
+            const std::string file =
+                std::string(BRASTELMOOR_SOURCE_DIR) + "/assets/" + record.spriteIdle1->Path();
+            SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
             ASSERT_NE(rw, nullptr) << record.spriteIdle1->Path();
             SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, BoardSide, BoardSide);
             SDL_RWclose(rw);
