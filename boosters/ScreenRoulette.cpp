@@ -1,6 +1,8 @@
 #include "boosters/ScreenRoulette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
@@ -15,7 +17,9 @@
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Mathf.h"
+#include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "services/AdsManager.h"
@@ -116,6 +120,10 @@ float ScreenRoulette::SpinTarget(float pull, int r) {
     return pull * PullDegrees + static_cast<float>(r + static_cast<int>(BaseDegrees));
 }
 
+float ScreenRoulette::WheelAngleAfter(float turned) {
+    return engine::Quaternion::Euler({0, 0, -std::fmod(turned, FullTurn)}).EulerAngles().z;
+}
+
 int ScreenRoulette::SectorAt(float angle) {
     const int whole = static_cast<int>(angle);
     const int turn = static_cast<int>(FullTurn);
@@ -144,6 +152,7 @@ void ScreenRoulette::Start() {
         });
     }
     StartRoutine(RefreshLoop());
+    PayLeftOverPrize();
 }
 
 engine::Routine ScreenRoulette::RefreshLoop() {
@@ -253,10 +262,13 @@ void ScreenRoulette::OnLeverReleased() {
     if (!leverGrabbed) return;
     leverGrabbed = false;
     if (lever->Value() == 0) return;
+    // The prize is settled now and stored with the spent attempt, in the same commit.
+    const float target = SpinTarget(lever->Value(), engine::Random::Range(0, RandomDegrees));
     --attempts;
     RefreshAttemptsText();
     StoreAttempts();
-    StartRoutine(Spin(lever->Value()));
+    StoreSpinPrize(Grade(), SectorAt(WheelAngleAfter(SpinStop(target))));
+    StartRoutine(Spin(target));
     StartRoutine(ReturnLever());
 }
 
@@ -268,16 +280,17 @@ engine::Routine ScreenRoulette::ReturnLever() {
     }
 }
 
-// A smooth step of the remaining distance each frame: fast at first, slowing as the target nears.
-engine::Routine ScreenRoulette::Spin(float pull) {
-    const float target = SpinTarget(pull, engine::Random::Range(0, RandomDegrees));
+// A smooth step of the remaining distance each frame: fast at first, slowing as the target nears. The
+// last step stops on the point the prize was settled for, so the pointer shows the prize paid.
+engine::Routine ScreenRoulette::Spin(float target) {
+    const float stop = SpinStop(target);
     float current = 0;
     spinning = true;
     RefreshAttemptsText();
     PlaySpinSound();
-    while (target - current > StopDistance) {
+    while (current < stop) {
         const float t = engine::Mathf::Clamp01(spinSpeed * engine::Time::DeltaTime());
-        current += (target - current) * (3 * t * t - 2 * t * t * t);
+        current = std::min(current + (target - current) * (3 * t * t - 2 * t * t * t), stop);
         SetWheelAngle(-std::fmod(current, FullTurn));
         co_await engine::NextFrame{};
     }
@@ -287,7 +300,33 @@ engine::Routine ScreenRoulette::Spin(float pull) {
 void ScreenRoulette::OnSpinFinished() {
     spinning = false;
     RefreshAttemptsText();
-    GrantPrize();
+    PaySpinPrize();
+}
+
+void ScreenRoulette::StoreSpinPrize(int grade, int sector) {
+    if (Entry(prizeTables, grade))
+        SaveManager::Save<int>(keys::RouletteSpinPrize, grade * SectorCount + sector);
+}
+
+// Paid and forgotten in one frame, so one commit holds both.
+void ScreenRoulette::PaySpinPrize() {
+    if (!SaveManager::HasKey(keys::RouletteSpinPrize)) return;
+    const int stored = SaveManager::GetInt(keys::RouletteSpinPrize, 0);
+    SaveManager::DeleteKey(keys::RouletteSpinPrize);
+    GrantSector(stored / SectorCount, stored % SectorCount);
+}
+
+void ScreenRoulette::PayLeftOverPrize() {
+    if (!SaveManager::HasKey(keys::RouletteSpinPrize)) return;
+    const int stored = SaveManager::GetInt(keys::RouletteSpinPrize, 0);
+    if (stored >= SectorCount && Entry(prizeTables, stored / SectorCount)) {
+        PaySpinPrize();
+        return;
+    }
+    engine::Log::Warning("Stored wheel prize " + std::to_string(stored) +
+                         " is no prize; the attempt comes back");
+    SaveManager::DeleteKey(keys::RouletteSpinPrize);
+    AddAttempt();
 }
 
 void ScreenRoulette::PlaySpinSound() {
@@ -296,8 +335,11 @@ void ScreenRoulette::PlaySpinSound() {
 }
 
 void ScreenRoulette::GrantPrize() {
-    const int sector = SectorAt(WheelAngle());
-    if (const PrizeTable* table = Entry(prizeTables, Grade())) Grant((*table)[static_cast<size_t>(sector)]);
+    GrantSector(Grade(), SectorAt(WheelAngle()));
+}
+
+void ScreenRoulette::GrantSector(int grade, int sector) {
+    if (const PrizeTable* table = Entry(prizeTables, grade)) Grant((*table)[static_cast<size_t>(sector)]);
 }
 
 void ScreenRoulette::Grant(const WheelPrize& prize) {

@@ -92,6 +92,10 @@ public:
 
     // Where a spin aims for a pull and a random part r in 0 .. RandomDegrees - 1.
     static float SpinTarget(float pull, int r);
+    // Where a spin aimed at the target stops: the last step lands exactly there.
+    static float SpinStop(float target) { return target - StopDistance; }
+    // The wheel's own angle as the engine reports it once the spin has turned it by `turned` degrees.
+    static float WheelAngleAfter(float turned);
     // The sector under the pointer for the wheel's own angle (degrees, counter-clockwise).
     static int SectorAt(float angle);
     // Grants one prize and announces it in the popup with its icon and description.
@@ -103,9 +107,14 @@ public:
 private:
     engine::Routine RefreshLoop();
     engine::Routine LeverFollow(float startAngle);
-    engine::Routine Spin(float pull);
+    engine::Routine Spin(float target);
     engine::Routine ReturnLever();
     void OnSpinFinished();
+    void GrantSector(int grade, int sector);
+    void StoreSpinPrize(int grade, int sector);
+    // Pays the stored prize of a spin that did not end in the last run, or gives its attempt back.
+    void PayLeftOverPrize();
+    void PaySpinPrize();
     void StoreAttempts();
     void SetWheelAngle(float degrees);
     float WheelAngle() const;

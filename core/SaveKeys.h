@@ -37,6 +37,9 @@ inline constexpr const char* CoinBoosterEndlessIsActive = "CoinBoosterEndlessIsA
 inline constexpr const char* SpeedBoosterEndTime = "SpeedBoosterEndTime";
 inline constexpr const char* CoinBoosterEndTime = "CoinBoosterEndTime";
 inline constexpr const char* RouletteCountAttempts = "RouletteCountAttempts";
+// The prize of a spin, grade × 8 + sector, from the release of the lever until it is paid; a quit
+// or crash in between leaves it for the next start.
+inline constexpr const char* RouletteSpinPrize = "RouletteSpinPrize";
 inline constexpr const char* BuildGarageLevel = "BuildGarageLevel";
 inline constexpr const char* BuildStorageLevel = "BuildStorageLevel";
 inline constexpr const char* BuildMissionLevel = "BuildMissionLevel";

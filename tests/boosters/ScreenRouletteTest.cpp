@@ -14,6 +14,7 @@
 #include "core/TextKeys.h"
 #include "engine/AnimationClip.h"
 #include "engine/DesktopAdverts.h"
+#include "engine/Random.h"
 #include "services/AdmobBackground.h"
 #include "services/AdsManager.h"
 #include "tests/shop/QuickBuyFixture.h"
@@ -109,11 +110,36 @@ protected:
         Step();
         screen->leverHandle->GetOnReleased().Invoke();
     }
-    void SpinToTheEnd() {
-        for (int frame = 0; screen->spinning && frame < LongestSpinSeconds / boardtest::FrameSeconds; ++frame)
-            Step();
+    void SpinToTheEnd(double frameSeconds = boardtest::FrameSeconds) {
+        for (int frame = 0; screen->spinning && frame < LongestSpinSeconds / frameSeconds; ++frame)
+            Step(1, frameSeconds);
         ASSERT_FALSE(screen->spinning);
     }
+    // Pulls and lets go with the random part drawn from a seed that stops the spin on the sector.
+    void PullFor(int sector, float pull) {
+        for (int seed = 1; seed < 1000; ++seed) {
+            engine::Random::InitState(seed);
+            const float target =
+                ScreenRoulette::SpinTarget(pull, engine::Random::Range(0, ScreenRoulette::RandomDegrees));
+            if (ScreenRoulette::SectorAt(ScreenRoulette::WheelAngleAfter(ScreenRoulette::SpinStop(target))) !=
+                sector)
+                continue;
+            screen->leverHandle->GetOnPressed().Invoke();
+            screen->lever->SetValue(pull);
+            Step();
+            engine::Random::InitState(seed);
+            screen->leverHandle->GetOnReleased().Invoke();
+            return;
+        }
+        FAIL() << "no seed stops on sector " << sector;
+    }
+    // The game quits (or dies) and starts again on the same store.
+    void Restart() {
+        slots.clear();
+        Open(SlotCount);
+        Step();
+    }
+    int StoredPrize() { return engine.Store().GetInt(keys::RouletteSpinPrize, -1); }
     void TurnTo(float angle) { screen->wheel->GetTransform().SetLocalEulerAngles({0, 0, angle}); }
     int Stored() { return engine.Store().GetInt(keys::RouletteCountAttempts, -1); }
     engine::DesktopAdverts& Adverts() {
@@ -235,6 +261,90 @@ TEST_F(Wheel, EverySpinEndsWithinSecondsAndClearsTheSpinningState) {
     }
     EXPECT_EQ(screen->GetAttempts(), 0);
     EXPECT_EQ(Stored(), 0);
+}
+
+// The prize is settled when the lever is let go; the wheel then stops exactly where that prize is
+// under the pointer, whatever the frame rate.
+struct StopCase {
+    const char* name;
+    float pull;
+    double frameSeconds;
+};
+class WheelStop : public Wheel, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(WheelStop, TheSpinStopsOnThePrizeSettledAtTheRelease) {
+    constexpr int Spins = 16;
+    StoreInt(keys::RouletteCountAttempts, Spins);
+    OpenWheel(2);
+    FillBoard();
+    for (int spin = 0; spin < Spins; ++spin) {
+        engine::Random::InitState(spin);
+        Pull(GetParam().pull);
+        const int settled = StoredPrize();
+        ASSERT_GE(settled, 0);
+        EXPECT_EQ(settled / ScreenRoulette::SectorCount, 2);
+        SpinToTheEnd(GetParam().frameSeconds);
+        EXPECT_EQ(ScreenRoulette::SectorAt(screen->wheel->GetTransform().LocalEulerAngles().z),
+                  settled % ScreenRoulette::SectorCount)
+            << spin;
+        EXPECT_FALSE(engine.Store().HasKey(keys::RouletteSpinPrize));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Pulls, WheelStop,
+                         ::testing::Values(StopCase{"ShortAt64Fps", 0.05f, 1.0 / 64},
+                                           StopCase{"HalfAt64Fps", 0.5f, 1.0 / 64},
+                                           StopCase{"FullAt64Fps", 1, 1.0 / 64},
+                                           StopCase{"FullAt10Fps", 1, 1.0 / 10},
+                                           StopCase{"HalfAt24Fps", 0.5f, 1.0 / 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Silver, sector 3: one premium. The spin is cut short by a quit, or a crash after the release's frame.
+TEST_F(Wheel, AQuitMidSpinPaysThePrizeAtTheNextStartAndOnlyThere) {
+    OpenWheel(2);
+    SetPremium(0);
+    PullFor(3, 1);
+    Step(20);
+    ASSERT_TRUE(screen->spinning);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(StoredPrize(), 2 * ScreenRoulette::SectorCount + 3);
+    Restart();
+    EXPECT_EQ(Donate().GetPremium(), 1);
+    EXPECT_EQ(screen->GetAttempts(), 0);
+    EXPECT_FALSE(engine.Store().HasKey(keys::RouletteSpinPrize));
+    EXPECT_TRUE(PopupObject().ActiveSelf());
+    EXPECT_EQ(PopupText(), Text(texts::Diamond));
+    Restart();
+    Step(64);
+    EXPECT_EQ(Donate().GetPremium(), 1);
+    EXPECT_FALSE(PopupObject().ActiveSelf());
+}
+
+TEST_F(Wheel, ASpinThatEndsPaysOnceAndLeavesNothingForTheNextStart) {
+    OpenWheel(2);
+    SetPremium(0);
+    PullFor(3, 1);
+    SpinToTheEnd();
+    EXPECT_EQ(Donate().GetPremium(), 1);
+    Restart();
+    Step(64);
+    EXPECT_EQ(Donate().GetPremium(), 1);
+    EXPECT_FALSE(PopupObject().ActiveSelf());
+}
+
+// A stored prize that names no sector of a built grade can't be paid; the spin it stood for is given
+// back instead of lost.
+TEST_F(Wheel, AStoredPrizeTheWheelCannotPayGivesTheAttemptBack) {
+    const int unpayable[] = {-1, 3, 4 * ScreenRoulette::SectorCount, 1000};
+    for (int stored : unpayable) {
+        StoreInt(keys::RouletteCountAttempts, 0);
+        StoreInt(keys::RouletteSpinPrize, stored);
+        slots.clear();
+        OpenWheel(3);
+        EXPECT_EQ(screen->GetAttempts(), 1) << stored;
+        EXPECT_EQ(Stored(), 1) << stored;
+        EXPECT_FALSE(engine.Store().HasKey(keys::RouletteSpinPrize)) << stored;
+        EXPECT_FALSE(PopupObject().ActiveSelf()) << stored;
+    }
 }
 
 TEST_F(Wheel, HoldingTheLeverWindsTheWheelByFiftyDegreesPerUnit) {

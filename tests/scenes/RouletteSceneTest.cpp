@@ -43,6 +43,13 @@ protected:
         engine.GetInput().PointerUp(1, at);
         Step();
     }
+    // The popup's text for a prize, by its kind.
+    static std::string Described(const game::WheelPrize& prize) {
+        const char* const descriptions[] = {game::texts::GoldenBoxes, game::texts::Money,
+                                            game::texts::Diamond, game::texts::IncomeBoost,
+                                            game::texts::SpeedBoost};
+        return game::LocalizationBase::GetText(descriptions[static_cast<int>(prize.kind)]);
+    }
     int Stored() {
         return Store().GetInt(std::string(game::StoreKeyPrefix) + game::keys::RouletteCountAttempts, -1);
     }
@@ -66,10 +73,8 @@ TEST_F(RouletteInGame, TheWheelTabOpensTheWindowAndAPulledLeverSpinsAndPays) {
     ASSERT_NE(popup, nullptr);
     const int sector = ScreenRoulette::SectorAt(screen->wheel->GetTransform().LocalEulerAngles().z);
     const game::WheelPrize prize = screen->prizeTables[0][static_cast<size_t>(sector)];
-    const char* const descriptions[] = {game::texts::GoldenBoxes, game::texts::Money, game::texts::Diamond,
-                                        game::texts::IncomeBoost, game::texts::SpeedBoost};
     EXPECT_EQ(popup->Find(ScreenRoulette::PopupDescriptionName)->GetComponent<engine::Text>()->text,
-              game::LocalizationBase::GetText(descriptions[static_cast<int>(prize.kind)]));
+              Described(prize));
     EXPECT_FALSE(screen->lever->IsInteractable());
     Step(static_cast<int>(PopupSeconds / Frame));
     // The prize's dim covers the window's close button too.
@@ -78,6 +83,29 @@ TEST_F(RouletteInGame, TheWheelTabOpensTheWindowAndAPulledLeverSpinsAndPays) {
     EXPECT_TRUE(popup->ActiveSelf());
     TapObject(popup->Find("Ok"));
     EXPECT_FALSE(popup->ActiveSelf());
+}
+
+// The game is left a moment after the lever is let go and started again.
+TEST_F(RouletteInGame, APrizeLeftByAQuitMidSpinIsPaidWhenTheGameStartsAgain) {
+    Tap("Tab0");
+    DragLever(0.3f);
+    Step(10);
+    ASSERT_TRUE(screen->spinning);
+    const std::string key = std::string(game::StoreKeyPrefix) + game::keys::RouletteSpinPrize;
+    const int settled = Store().GetInt(key, -1);
+    ASSERT_GE(settled, ScreenRoulette::SectorCount);
+    OpenGame();
+    screen = Find("RouletteWindow")->GetComponent<ScreenRoulette>();
+    EXPECT_FALSE(Store().HasKey(key));
+    EXPECT_EQ(Stored(), 0);
+    const game::WheelPrize prize =
+        screen->prizeTables[static_cast<size_t>(settled / ScreenRoulette::SectorCount - 1)]
+                           [static_cast<size_t>(settled % ScreenRoulette::SectorCount)];
+    engine::GameObject* popup = Find("RewardPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_EQ(popup->Find(ScreenRoulette::PopupDescriptionName)->GetComponent<engine::Text>()->text,
+              Described(prize));
 }
 
 }  // namespace
