@@ -28,6 +28,8 @@ int RunHeadless(const Options& options, std::unique_ptr<engine::KeyValueStore> s
         return ExitBadSetup;
     }
     engine::Presentation::Attach(engine);
+    // Here, after any trial builds of the scenes, so that the game's first draws are the seed's.
+    SeedRandomDraws(options);
     engine.LoadScene(options.scene);
     int frames = options.frames < 0 ? 1 : options.frames;
     for (int i = 0; i < frames && !engine.GetPlatform().system->QuitRequested(); ++i)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/Random.h"
+
 namespace game {
 namespace {
 // Every refused value reads the same: what the flag takes, and what it was given.
@@ -88,6 +90,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     error = Conflict(o);
     if (!error.empty()) return std::nullopt;
     return o;
+}
+
+void SeedRandomDraws(const Options& options) {
+    engine::Random::InitState(options.seed.value_or(engine::Random::FreshSeed()));
 }
 
 }  // namespace game

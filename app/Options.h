@@ -20,5 +20,7 @@ struct Options {
 // Parses argv; on a bad argument returns std::nullopt and sets error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
+// Seeds the shared random generator for the run about to start: with --seed, else afresh.
+void SeedRandomDraws(const Options& options);
 
 }  // namespace game

@@ -127,6 +127,8 @@ int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> sto
         engine::Engine engine(std::move(platform));
         RegisterAppScenes(engine);
         engine::Presentation::Attach(engine);
+        // Here, after any trial builds of the scenes, so that the game's first draws are the seed's.
+        SeedRandomDraws(options);
         engine.LoadScene(options.scene);
         Run run{options, window, engine, graphics, "", false};
         run.Loop();

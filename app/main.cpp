@@ -5,7 +5,6 @@
 #include "app/Options.h"
 #include "engine/DataFile.h"
 #include "engine/FileLock.h"
-#include "engine/Random.h"
 #include "engine/SqliteStore.h"
 #ifdef BRASTELMOOR_HAVE_SDL
 #include "app/WindowedRun.h"
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
         return game::ExitBadSetup;
     }
 
-    engine::Random::InitState(options->seed.value_or(engine::Random::FreshSeed()));
     try {
         if (options->headless) return game::RunHeadless(*options, std::move(opened.store), folder);
 #ifdef BRASTELMOOR_HAVE_SDL
