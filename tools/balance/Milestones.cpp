@@ -1,0 +1,46 @@
+#include "tools/balance/Milestones.h"
+
+#include <cstdio>
+
+namespace balance {
+namespace {
+std::string Hours(double h) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", h);
+    return text;
+}
+}  // namespace
+
+void Milestones::Record(const Sample& sample) {
+    for (const auto& [kind, level] : sample.levels) {
+        auto [it, fresh] = best.try_emplace(kind, 0);
+        for (int l = it->second + 1; l <= level; ++l) {
+            const std::string name = kind + " " + std::to_string(l);
+            reached.push_back({name, sample.realHours, sample.playedHours});
+            out << name << '\t' << Hours(sample.realHours) << '\t' << Hours(sample.playedHours) << '\n';
+        }
+        if (level > it->second) it->second = level;
+        (void)fresh;
+    }
+    samples.push_back(sample);
+}
+
+double Milestones::FirstReached(const std::string& kind, int level) const {
+    const std::string name = kind + " " + std::to_string(level);
+    for (const Reached& r : reached)
+        if (r.name == name) return r.realHours;
+    return -1;
+}
+
+std::pair<double, double> Milestones::LongestGap(double endRealHours) const {
+    double longest = 0, from = 0, last = 0;
+    auto consider = [&](double at) {
+        if (at - last > longest) longest = at - last, from = last;
+        last = at;
+    };
+    for (const Reached& r : reached) consider(r.realHours);
+    consider(endRealHours);
+    return {longest, from};
+}
+
+}  // namespace balance

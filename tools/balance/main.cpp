@@ -1,0 +1,170 @@
+// The balance run: the real game played headless for weeks of real time by a scripted player on a
+// fixed schedule, printing when each level is first reached.
+//   balance [--days N] [--seed N] [--plot FILE.svg]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "board/GridController.h"
+#include "board/ItemController.h"
+#include "buildings/BuildBoosts.h"
+#include "buildings/BuildGarage.h"
+#include "buildings/BuildMission.h"
+#include "buildings/BuildRoulette.h"
+#include "buildings/BuildStorage.h"
+#include "core/LevelManager.h"
+#include "engine/Log.h"
+#include "tools/balance/GameSession.h"
+#include "tools/balance/Milestones.h"
+#include "tools/balance/ScriptedPlayer.h"
+#include "tools/balance/SvgPlot.h"
+#include "track/CoinManager.h"
+
+namespace {
+using balance::GameSession;
+
+constexpr int DefaultDays = 21;
+constexpr int DefaultSeed = 1;
+constexpr int SessionsPerDay = 3;
+constexpr double HoursBetweenSessions = 4;
+constexpr double SessionSeconds = 10 * 60;
+constexpr double SecondsBetweenLooks = 2;
+constexpr double SecondsPerHour = 3600;
+constexpr int ExitUsage = 2;
+
+struct Options {
+    int days = DefaultDays;
+    int seed = DefaultSeed;
+    std::string plot;
+};
+
+std::optional<int> PositiveNumber(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long value = std::stol(text, &used);
+        if (used != text.size() || value < 0 || value > 100000) return std::nullopt;
+        return static_cast<int>(value);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string value = argv[++i];
+        if (flag == "--plot" && !value.empty()) {
+            o.plot = value;
+            continue;
+        }
+        const std::optional<int> number = PositiveNumber(value);
+        if (!number) return std::nullopt;
+        if (flag == "--days" && *number > 0)
+            o.days = *number;
+        else if (flag == "--seed")
+            o.seed = *number;
+        else
+            return std::nullopt;
+    }
+    return o;
+}
+
+// The levels the run follows, read off the live game.
+std::map<std::string, int> Levels() {
+    std::map<std::string, int> levels;
+    levels["player"] = game::LevelManager::Instance()->level;
+    int best = -1;
+    for (const auto& s : game::GridController::Instance()->slots)
+        if (s && !s->isBox && s->level > best) best = s->level;
+    levels["unit"] = best + 1;
+    auto building = [&levels](const char* kind, const game::Build* b) {
+        if (b) levels[kind] = b->GetLevel();
+    };
+    auto& engine = engine::Engine::Current();
+    building("garage", game::BuildGarage::Instance());
+    building("storage", engine.FindObjectOfType<game::BuildStorage>(true));
+    building("boosts", engine.FindObjectOfType<game::BuildBoosts>(true));
+    building("command post", engine.FindObjectOfType<game::BuildMission>(true));
+    building("wheel", engine.FindObjectOfType<game::BuildRoulette>(true));
+    return levels;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << "usage: balance [--days N] [--seed N] [--plot FILE.svg]\n";
+        return ExitUsage;
+    }
+    // The game's own log would drown the milestones.
+    engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) std::cerr << line << '\n';
+    });
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("brastelmoor-balance-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const std::string storePath = (folder / "store.sqlite3").string();
+    // A Monday morning; the sessions of a day fall within one calendar day.
+    const engine::DateTime origin = *engine::DateTime::FromParts(2027, 1, 4, 9);
+
+    balance::Milestones milestones(std::cout);
+    double played = 0;
+    int sessionsWithout = 0, longestWithout = 0, longestWithoutFrom = 0;
+    const int sessions = options->days * SessionsPerDay;
+    for (int n = 0; n < sessions; ++n) {
+        const double startHours = 24.0 * (n / SessionsPerDay) + HoursBetweenSessions * (n % SessionsPerDay);
+        const size_t before = milestones.All().size();
+        {
+            GameSession session(storePath, origin.AddSeconds(startHours * SecondsPerHour),
+                                options->seed * 1000 + n);
+            balance::ScriptedPlayer player(session);
+            for (double next = 0; session.SecondsPlayed() < SessionSeconds; next += SecondsBetweenLooks) {
+                while (session.SecondsPlayed() < next) session.Step();
+                player.Act();
+                const double now = session.SecondsPlayed();
+                milestones.Record(
+                    {startHours + now / SecondsPerHour, (played + now) / SecondsPerHour, Levels()});
+            }
+            played += session.SecondsPlayed();
+        }
+        if (milestones.All().size() == before) {
+            if (++sessionsWithout > longestWithout)
+                longestWithout = sessionsWithout, longestWithoutFrom = n + 2 - sessionsWithout;
+        } else {
+            sessionsWithout = 0;
+        }
+    }
+    std::filesystem::remove_all(folder);
+
+    const double endHours = 24.0 * options->days;
+    const auto [gap, gapFrom] = milestones.LongestGap(endHours);
+    std::printf("# summary: %d days, %d sessions, %.1f played hours, seed %d\n", options->days, sessions,
+                played / SecondsPerHour, options->seed);
+    for (int g = 1; g <= 7; ++g) {
+        const double at = milestones.FirstReached("garage", g);
+        if (at < 0)
+            std::printf("# garage %d\tnot reached\n", g);
+        else
+            std::printf("# garage %d\tday %d (%.1f real hours)\n", g, static_cast<int>(at / 24) + 1, at);
+    }
+    std::printf("# longest stretch without a milestone: %d sessions (from session %d), %.1f real hours\n",
+                longestWithout, longestWithoutFrom, gap);
+    (void)gapFrom;
+    std::printf("# ran in %.0f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    if (!options->plot.empty() && !balance::WritePlot(options->plot, milestones, options->days,
+                                                      "Balance run, seed " + std::to_string(options->seed))) {
+        std::cerr << "cannot write " << options->plot << "\n";
+        return 1;
+    }
+    return 0;
+}
