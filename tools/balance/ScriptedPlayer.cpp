@@ -80,7 +80,9 @@ bool Affords(const Number& price) {
 
 void ScriptedPlayer::Act() {
     ++looks;
-    if (ClearWindowInFront() || OpenBoxes() || Merge() || KeepBestOnTrack() || BuyCheapestUnit()) return;
+    if (ClearWindowInFront() || OpenBoxes() || Merge() || KeepBestOnTrack() || BinWhenStuck() ||
+        BuyCheapestUnit())
+        return;
     if (looks % LooksPerTabVisit != 0) return;
     Build() || ClaimMissions() || SpinWheel();
 }
@@ -126,13 +128,27 @@ bool ScriptedPlayer::Merge() {
             DragSlotTo(*resting[0], session.ScreenOfWorld(resting[1]->GetTransform().Position()));
             return true;
         }
-        // Its twin is out driving: bring it home, the merge follows at the next look.
-        if (resting.size() == 1 && !driving.empty()) {
+        // A twin is out driving: bring it home, the merge follows at a later look.
+        if (resting.size() + driving.size() >= 2) {
             session.Tap(session.ScreenOfWorld(driving[0]->GetTransform().Position()));
             return true;
         }
     }
     return false;
+}
+
+bool ScriptedPlayer::BinWhenStuck() {
+    game::GridController* grid = game::GridController::Instance();
+    if (grid->HasFreeSlot()) return false;
+    ItemController* lowest = nullptr;
+    for (ItemController* s : Slots())
+        if (Resting(*s) && (!lowest || s->level < lowest->level)) lowest = s;
+    const game::ItemDropHandler* bin = nullptr;
+    for (const game::ItemDropHandler* h : session.Engine().FindObjectsOfType<game::ItemDropHandler>())
+        if (h->isBin) bin = h;
+    if (!lowest || !bin) return false;
+    DragSlotTo(*lowest, session.ScreenOfWorld(bin->GetTransform().Position()));
+    return true;
 }
 
 bool ScriptedPlayer::KeepBestOnTrack() {

@@ -16,10 +16,11 @@ namespace balance {
 
 // An attentive player who looks at the game every two seconds and does the next useful thing: clears
 // the window in front, opens boxes, merges the lowest equal pair it may, keeps the best units on the
-// track, buys the cheapest unit, builds the cheapest step it can pay, claims missions, achievements
-// and the wheel. It never watches an advert and spends no premium currency. Everything goes through
-// the game's own input: taps and drags on the board and the screens; buttons inside a shown screen's
-// list are pressed through their click event, as a tap after scrolling to them would.
+// track, bins the lowest unit when a full board has nothing to merge, buys the cheapest unit, builds
+// the cheapest step it can pay, claims missions, achievements and the wheel. It never watches an advert and
+// spends no premium currency. Everything goes through the game's own input: taps and drags on the board and
+// the screens; buttons inside a shown screen's list are pressed through their click event, as a tap after
+// scrolling to them would.
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(GameSession& session) : session(session) {}
@@ -32,6 +33,8 @@ private:
     bool OpenBoxes();
     bool Merge();
     bool KeepBestOnTrack();
+    // A full board with no pair to merge: the lowest unit goes to the bin to make room.
+    bool BinWhenStuck();
     bool BuyCheapestUnit();
     bool Build();
     bool ClaimMissions();

@@ -1,6 +1,6 @@
 // The balance run: the real game played headless for weeks of real time by a scripted player on a
 // fixed schedule, printing when each level is first reached.
-//   balance [--days N] [--seed N] [--plot FILE.svg]
+//   balance [--days N] [--seed N] [--plot FILE.svg] [--trace]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include <cstdlib>
 #include "board/GridController.h"
 #include "board/ItemController.h"
 #include "buildings/BuildBoosts.h"
@@ -24,6 +25,7 @@
 #include "tools/balance/ScriptedPlayer.h"
 #include "tools/balance/SvgPlot.h"
 #include "track/CoinManager.h"
+#include "track/StartController.h"
 
 namespace {
 using balance::GameSession;
@@ -41,6 +43,7 @@ struct Options {
     int days = DefaultDays;
     int seed = DefaultSeed;
     std::string plot;
+    bool trace = false;
 };
 
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -58,6 +61,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--trace") {
+            o.trace = true;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         if (flag == "--plot" && !value.empty()) {
@@ -96,12 +103,23 @@ std::map<std::string, int> Levels() {
     return levels;
 }
 
+// The end of a session on stderr: money, level, track and every slot (t: driving, b: a box).
+void Trace(int session) {
+    std::fprintf(stderr, "session %d money %s player %d track %d/%d board", session,
+                 game::CoinManager::Instance()->GetMoney().ToString().c_str(),
+                 game::LevelManager::Instance()->level, game::StartController::Instance()->GetUnitsOnTrack(),
+                 game::StartController::Instance()->placeCount);
+    for (const auto& s : game::GridController::Instance()->slots)
+        std::fprintf(stderr, " %d%s", s->level + 1, s->isBox ? "b" : s->onTrack ? "t" : "");
+    std::fprintf(stderr, " waiting boxes %zu\n", game::GridController::Instance()->boxQueue.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: balance [--days N] [--seed N] [--plot FILE.svg]\n";
+        std::cerr << "usage: balance [--days N] [--seed N] [--plot FILE.svg] [--trace]\n";
         return ExitUsage;
     }
     // The game's own log would drown the milestones.
@@ -135,6 +153,7 @@ int main(int argc, char** argv) {
                     {startHours + now / SecondsPerHour, (played + now) / SecondsPerHour, Levels()});
             }
             played += session.SecondsPlayed();
+            if (options->trace) Trace(n);
         }
         if (milestones.All().size() == before) {
             if (++sessionsWithout > longestWithout)
