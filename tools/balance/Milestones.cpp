@@ -32,15 +32,4 @@ double Milestones::FirstReached(const std::string& kind, int level) const {
     return -1;
 }
 
-std::pair<double, double> Milestones::LongestGap(double endRealHours) const {
-    double longest = 0, from = 0, last = 0;
-    auto consider = [&](double at) {
-        if (at - last > longest) longest = at - last, from = last;
-        last = at;
-    };
-    for (const Reached& r : reached) consider(r.realHours);
-    consider(endRealHours);
-    return {longest, from};
-}
-
 }  // namespace balance

@@ -30,8 +30,6 @@ public:
     const std::vector<Sample>& Samples() const { return samples; }
     // The real hours at which kind first stood at level, or a negative value when it never did.
     double FirstReached(const std::string& kind, int level) const;
-    // The longest stretch of real time with no milestone, and where it began.
-    std::pair<double, double> LongestGap(double endRealHours) const;
 
 private:
     std::ostream& out;

@@ -32,7 +32,7 @@ using game::Number;
 // The infield beside the place column: inside the track's drop zone, far from every slot.
 constexpr engine::Vec3 TrackDropPoint{1.2f, 5.6f, 0};
 constexpr int HighestUnitIndex = 29;
-// Tabs are visited now and then, not at every look: a player glances at them between merges.
+// Missions and the wheel are visited now and then: a player glances at them between merges.
 constexpr int LooksPerTabVisit = 15;
 constexpr double TransitionSeconds = 0.8;
 constexpr double LongestSpinSeconds = 10;
@@ -80,11 +80,12 @@ bool Affords(const Number& price) {
 
 void ScriptedPlayer::Act() {
     ++looks;
-    if (ClearWindowInFront() || OpenBoxes() || Merge() || KeepBestOnTrack() || BinWhenStuck() ||
-        BuyCheapestUnit())
-        return;
-    if (looks % LooksPerTabVisit != 0) return;
-    Build() || ClaimMissions() || SpinWheel();
+    if (ClearWindowInFront()) return;
+    // Missions and the wheel are looked at now and then; a building step is taken as soon as it can
+    // be paid, before the money goes on units.
+    if (looks % LooksPerTabVisit == 0 && (ClaimMissions() || SpinWheel())) return;
+    if (Build()) return;
+    OpenBoxes() || Merge() || KeepBestOnTrack() || BinWhenStuck() || BuyCheapestUnit();
 }
 
 bool ScriptedPlayer::ClearWindowInFront() {

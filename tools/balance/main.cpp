@@ -1,6 +1,7 @@
 // The balance run: the real game played headless for weeks of real time by a scripted player on a
 // fixed schedule, printing when each level is first reached.
 //   balance [--days N] [--seed N] [--plot FILE.svg] [--trace]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <cstdlib>
 #include "board/GridController.h"
@@ -114,6 +116,34 @@ void Trace(int session) {
     std::fprintf(stderr, " waiting boxes %zu\n", game::GridController::Instance()->boxQueue.size());
 }
 
+int SessionOf(double realHours) {
+    const int day = static_cast<int>(realHours / 24);
+    const int inDay =
+        std::min(SessionsPerDay - 1, static_cast<int>((realHours - 24.0 * day) / HoursBetweenSessions));
+    return day * SessionsPerDay + inDay;
+}
+
+// Between the first and the last garage level: how many sessions brought something new, and the
+// longest run of sessions that brought nothing.
+void PrintPace(const balance::Milestones& milestones, const std::vector<bool>& progressed) {
+    const double first = milestones.FirstReached("garage", 1), last = milestones.FirstReached("garage", 7);
+    if (first < 0) return;
+    const int from = SessionOf(first);
+    const int to = last < 0 ? static_cast<int>(progressed.size()) - 1 : SessionOf(last);
+    int with = 0, run = 0, longest = 0, longestFrom = from;
+    for (int n = from; n <= to; ++n) {
+        if (progressed[static_cast<size_t>(n)]) {
+            ++with, run = 0;
+        } else if (++run > longest) {
+            longest = run, longestFrom = n - run + 1;
+        }
+    }
+    std::printf("# sessions from garage 1 to garage 7 with a new unit level or building step: %d of %d\n",
+                with, to - from + 1);
+    std::printf("# longest stretch without one: %d sessions (from day %d, session %d)\n", longest,
+                longestFrom / SessionsPerDay + 1, longestFrom % SessionsPerDay + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +166,8 @@ int main(int argc, char** argv) {
 
     balance::Milestones milestones(std::cout);
     double played = 0;
-    int sessionsWithout = 0, longestWithout = 0, longestWithoutFrom = 0;
+    // Per session: whether it brought a new unit level or building step (player levels follow merges).
+    std::vector<bool> progressed;
     const int sessions = options->days * SessionsPerDay;
     for (int n = 0; n < sessions; ++n) {
         const double startHours = 24.0 * (n / SessionsPerDay) + HoursBetweenSessions * (n % SessionsPerDay);
@@ -155,17 +186,13 @@ int main(int argc, char** argv) {
             played += session.SecondsPlayed();
             if (options->trace) Trace(n);
         }
-        if (milestones.All().size() == before) {
-            if (++sessionsWithout > longestWithout)
-                longestWithout = sessionsWithout, longestWithoutFrom = n + 2 - sessionsWithout;
-        } else {
-            sessionsWithout = 0;
-        }
+        bool progress = false;
+        for (size_t m = before; m < milestones.All().size(); ++m)
+            progress = progress || milestones.All()[m].name.rfind("player ", 0) != 0;
+        progressed.push_back(progress);
     }
     std::filesystem::remove_all(folder);
 
-    const double endHours = 24.0 * options->days;
-    const auto [gap, gapFrom] = milestones.LongestGap(endHours);
     std::printf("# summary: %d days, %d sessions, %.1f played hours, seed %d\n", options->days, sessions,
                 played / SecondsPerHour, options->seed);
     for (int g = 1; g <= 7; ++g) {
@@ -175,9 +202,7 @@ int main(int argc, char** argv) {
         else
             std::printf("# garage %d\tday %d (%.1f real hours)\n", g, static_cast<int>(at / 24) + 1, at);
     }
-    std::printf("# longest stretch without a milestone: %d sessions (from session %d), %.1f real hours\n",
-                longestWithout, longestWithoutFrom, gap);
-    (void)gapFrom;
+    PrintPace(milestones, progressed);
     std::printf("# ran in %.0f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     if (!options->plot.empty() && !balance::WritePlot(options->plot, milestones, options->days,
