@@ -22,7 +22,8 @@ void Milestones::Record(const Sample& sample) {
         if (level > it->second) it->second = level;
         (void)fresh;
     }
-    samples.push_back(sample);
+    // A picture needs only the moments where something changed.
+    if (samples.empty() || samples.back().levels != sample.levels) samples.push_back(sample);
 }
 
 double Milestones::FirstReached(const std::string& kind, int level) const {

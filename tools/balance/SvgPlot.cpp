@@ -44,7 +44,8 @@ bool WritePlot(const std::string& path, const Milestones& milestones, int days, 
             svg << "<text x='" << x << "' y='" << Height - Bottom + 16 << "' text-anchor='middle'>" << d
                 << "</text>\n";
     }
-    svg << "<text x='" << Width / 2 << "' y='" << Height - 12 << "' text-anchor='middle'>real days</text>\n";
+    svg << "<text x='" << Width / 2 << "' y='" << Height - 12
+        << "' text-anchor='middle'>real days since the first start</text>\n";
     for (int v = 0; v <= LeftAxisMax; v += 5)
         svg << "<text x='" << Left - 8 << "' y='" << Y(v, LeftAxisMax) + 4 << "' text-anchor='end'>" << v
             << "</text>\n";
@@ -63,6 +64,8 @@ bool WritePlot(const std::string& path, const Milestones& milestones, int days, 
             svg << x << ',' << Y(value, s.axisMax) << ' ';
             lastValue = value;
         }
+        // The last level holds to the end of the run.
+        if (lastValue >= 0) svg << X(24.0 * days, days) << ',' << Y(lastValue, s.axisMax);
         svg << "'/>\n";
         const double ly = Top + 14 + 16 * legend++;
         svg << "<line x1='" << Left + 10 << "' y1='" << ly - 4 << "' x2='" << Left + 30 << "' y2='" << ly - 4
