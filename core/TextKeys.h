@@ -186,6 +186,12 @@ inline constexpr const char* Yes = "Ads.Yes";
 inline constexpr const char* No = "Ads.No";
 inline constexpr const char* Watching = "Ads.Watching";
 inline constexpr const char* Reward = "Ads.Reward";
+inline constexpr const char* Close = "Ads.Close";
+// The desktop stand-in's advert card.
+inline constexpr const char* CardTitle = "Ads.CardTitle";
+inline constexpr const char* CardRewarded = "Ads.CardRewarded";
+inline constexpr const char* CardInterstitial = "Ads.CardInterstitial";
+inline constexpr const char* CardRewardHint = "Ads.CardRewardHint";
 }  // namespace ads
 
 namespace privacy {

@@ -10,6 +10,7 @@
 #include "services/AdmobBackground.h"
 #include "services/AdsManager.h"
 #include "services/NotificationsFunc.h"
+#include "services/StandInAdverts.h"
 
 namespace game::screens {
 namespace {
@@ -31,7 +32,6 @@ constexpr const char* DimName = "Dim";
 // Texts of these panels only.
 constexpr const char* TitleKey = "Ads.Title";
 constexpr const char* WatchTitleKey = "Ads.WatchTitle";
-constexpr const char* CloseKey = "Ads.Close";
 constexpr const char* RewardTitleKey = "Ads.RewardTitle";
 constexpr const char* RewardOkKey = "Ads.Ok";
 
@@ -94,7 +94,7 @@ engine::Animator* Watch(engine::GameObject* canvas) {
     engine::Animator* panel = Panel(canvas, "PanelWatch", WatchTitleKey, "ui/icon_video.svg");
     engine::GameObject* o = &panel->GetGameObject();
     BodyText(o, "Text", texts::ads::Watching);
-    ui::MakeButton(o, AdsManager::CloseName, MiddleButton, ui::palette::Bad, CloseKey);
+    ui::MakeButton(o, AdsManager::CloseName, MiddleButton, ui::palette::Bad, texts::ads::Close);
     return panel;
 }
 
@@ -111,6 +111,9 @@ engine::Animator* Reward(engine::GameObject* canvas, const ColorsConfig& colors)
 
 void AdvertPanels(engine::Scene& scene, const GameData& data) {
     const AdvertsConfig& config = data.adverts;
+    auto* standIn = scene.CreateObject("StandInAdverts")->AddComponent<StandInAdverts>();
+    standIn->rewardedLoading = config.rewardedLoading;
+    standIn->interstitialLoading = config.interstitialLoading;
     auto* client = scene.CreateObject("AdmobBackground")->AddComponent<AdmobBackground>();
     client->appId = config.appId;
     client->adUnitIdInterstitial = config.adUnitIdInterstitial;

@@ -2,11 +2,34 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace game {
 namespace {
 // Shorter than this, interstitials would crowd out the game.
 constexpr double MinIntervalSeconds = 10;
+// Longer than this a load is a typo (milliseconds given for seconds), not a slow network.
+constexpr double MaxLoadSeconds = 60;
+constexpr const char* StandInField = "desktopStandIn";
+
+double Checked(const engine::DataEntry& entry, const char* field, double min, double max, const char* fault) {
+    const double value = entry.Double(field);
+    if (!std::isfinite(value) || value < min || value > max) entry.Field(field).Fail(fault);
+    return value;
+}
+
+engine::AdvertLoading ReadLoading(const engine::DataEntry& standIn, const char* kind) {
+    const engine::DataEntry entry = standIn.Field(kind);
+    entry.RefuseUnknownFields({"fillRate", "minLoadSeconds", "maxLoadSeconds"});
+    engine::AdvertLoading loading;
+    loading.fillRate = Checked(entry, "fillRate", 0, 1, "a share of the loads, from 0 to 1");
+    const std::string max = std::to_string(static_cast<int>(MaxLoadSeconds));
+    loading.minSeconds =
+        Checked(entry, "minLoadSeconds", 0, MaxLoadSeconds, ("seconds from 0 to " + max).c_str());
+    loading.maxSeconds = Checked(entry, "maxLoadSeconds", loading.minSeconds, MaxLoadSeconds,
+                                 ("seconds from minLoadSeconds to " + max).c_str());
+    return loading;
+}
 
 }  // namespace
 
@@ -17,7 +40,7 @@ AdvertsConfig AdvertsConfig::Load(const std::string& dataFolder) {
 AdvertsConfig AdvertsConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
     root.RefuseUnknownFields({"appId", "adUnitIdInterstitial", "adUnitIdRewarded", "adUnitIdBanner",
-                              "showBanner", "panels", "interstitialIntervalSeconds"});
+                              "showBanner", "panels", "interstitialIntervalSeconds", StandInField});
     AdvertsConfig c;
     // Empty ids are allowed: the client reports each one when it starts.
     c.appId = root.String("appId");
@@ -35,6 +58,10 @@ AdvertsConfig AdvertsConfig::Read(const engine::DataFile& file) {
         root.Field("interstitialIntervalSeconds")
             .Fail("must be at least " + std::to_string(static_cast<int>(MinIntervalSeconds)) + " seconds");
     c.interstitialIntervalSeconds = static_cast<float>(interval);
+    const engine::DataEntry standIn = root.Field(StandInField);
+    standIn.RefuseUnknownFields({"rewarded", "interstitial"});
+    c.rewardedLoading = ReadLoading(standIn, "rewarded");
+    c.interstitialLoading = ReadLoading(standIn, "interstitial");
     return c;
 }
 

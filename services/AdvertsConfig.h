@@ -2,11 +2,13 @@
 #include <string>
 
 #include "engine/DataFile.h"
+#include "engine/DesktopAdverts.h"
 
 namespace game {
 
 // The designer's advert settings: the service ids, whether a banner has room, which panels go
-// around a rewarded advert and how often an interstitial is asked for.
+// around a rewarded advert, how often an interstitial is asked for, and how often and how fast the
+// desktop stand-in fills each kind, as a phone service would.
 struct AdvertsConfig {
     static inline const char* const FileName = "adverts.json";
 
@@ -19,6 +21,8 @@ struct AdvertsConfig {
     bool isShowPanelWatch = false;
     bool isShowPanelReward = false;
     float interstitialIntervalSeconds = 0;
+    engine::AdvertLoading rewardedLoading;
+    engine::AdvertLoading interstitialLoading;
 
     // Faults throw engine::DataError naming the file and the field.
     static AdvertsConfig Load(const std::string& dataFolder);

@@ -135,19 +135,36 @@ TEST_F(AdsManagerTest, EachRewardShowsTheRewardPanelFromTheSquashedScale) {
     }
 }
 
+// The video runs on while the panel is switched off, so the reward finds it down.
 TEST_F(AdsManagerTest, TheWatchPanelHidesOnTheRewardOnlyWhileItIsUp) {
     ads->isShowPanelWatch = true;
+    Service().settings.showSeconds = 5;
     for (bool up : {true, false}) {
         SCOPED_TRACE(up ? "up" : "switched off");
-        AdsManager::ShowRewarded(nullptr);
+        AdsManager::ShowRewarded(Note("reward"));
         EXPECT_EQ(Taken(ads->panelWatch.Get()), AdsManager::ShowTrigger);
+        ASSERT_TRUE(journal.empty()) << "the video is still running";
         if (!up) ads->panelWatch->GetGameObject().SetActive(false);
         engine::LogCapture log;
         WatchToTheEnd();
-        EXPECT_EQ(up ? Taken(ads->panelWatch.Get()) : "", up ? AdsManager::HideTrigger : "");
+        EXPECT_EQ(journal, (std::vector<std::string>{"reward", "event"}));
+        EXPECT_EQ(Taken(ads->panelWatch.Get()), up ? AdsManager::HideTrigger : "");
         EXPECT_TRUE(log.Lines().empty()) << "no trigger is set on a panel that is not up";
+        journal.clear();
         Reload();
     }
+}
+
+TEST_F(AdsManagerTest, TheRewardPanelIsUpBeforeTheScreensCallbackRuns) {
+    ads->isShowPanelReward = true;
+    Animator* panel = ads->panelReward.Get();
+    AdsManager::ShowRewarded([this, panel] {
+        journal.push_back(panel->IsActiveAndEnabled() && panel->IsTriggerSet(AdsManager::ShowTrigger)
+                              ? "reward after the panel"
+                              : "reward before the panel");
+    });
+    WatchToTheEnd();
+    EXPECT_EQ(journal, (std::vector<std::string>{"reward after the panel", "event"}));
 }
 
 TEST_F(AdsManagerTest, TheQuestionShowsTheTextOfItsFlag) {

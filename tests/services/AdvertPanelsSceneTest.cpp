@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/AdvertScreen.h"
+#include "engine/Button.h"
 #include "engine/DesktopAdverts.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "scenes/GameData.h"
+#include "services/AdmobBackground.h"
 #include "services/AdsManager.h"
 #include "tests/scenes/GameFixture.h"
 
@@ -55,5 +61,66 @@ TEST_F(AdvertPanelsScene, AskedQuestionPlaysTheVideoAndShowsTheRewardAfterIt) {
     Step(FramesPerSecond / 2);
     EXPECT_EQ(Find("PanelReward"), nullptr);
 }
+
+TEST_F(AdvertPanelsScene, AFailedFillLeavesTheAdvertButtonsUnusableUntilALaterLoadFills) {
+    const auto data = game::GameData::Load(game::DataFolder());
+    AdsManager::ShowRewarded(nullptr);
+    Step();
+    Service().FillEveryLoad(false);
+    Service().AbortShowing();
+    int failures = 0;
+    game::AdmobBackground::Instance()->onRewardedVideoFailedToLoad.AddListener(
+        [&](engine::Advert&, const engine::AdFailedToLoadArgs&) { ++failures; });
+    Find("Canvas")->Find("Boosts")->GetComponent<engine::Button>()->onClick.Invoke();
+    Step(3 * FramesPerSecond);
+    engine::GameObject* advert = Find("SpeedBoostWindow")->Find("Content/Advert");
+    auto* button = advert->GetComponent<engine::Button>();
+    EXPECT_GE(failures, 2) << "asked again every second, failing each time";
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(advert->GetComponent<engine::Image>()->color, data->colors.disabledButtonColor);
+
+    Service().FillEveryLoad(true);
+    Step(FramesPerSecond + 2);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(advert->GetComponent<engine::Image>()->color, data->colors.adButtonColor);
+}
+
+struct CardLanguage {
+    const char* language;
+    const char* title;
+    const char* kind;
+    const char* close;
+};
+void PrintTo(const CardLanguage& c, std::ostream* os) {
+    *os << c.language;
+}
+
+// The stand-in's card speaks the game's language, from the game's text table.
+class AdvertCardScene : public AdvertPanelsScene, public ::testing::WithParamInterface<CardLanguage> {
+protected:
+    void SetUp() override {
+        System().language = GetParam().language;
+        AdvertPanelsScene::SetUp();
+    }
+    std::string CardText(const char* path) {
+        return Find(engine::AdvertScreen::ObjectName)->Find(path)->GetComponent<engine::Text>()->text;
+    }
+};
+
+TEST_P(AdvertCardScene, TheCardReadsInTheGamesLanguage) {
+    AdsManager::ShowRewarded(nullptr);
+    Step(FramesPerSecond + 2);
+    EXPECT_EQ(CardText("Showing/Card/Title"), GetParam().title);
+    EXPECT_EQ(CardText("Showing/Card/Kind"), GetParam().kind);
+    EXPECT_EQ(CardText("Showing/Card/Close/Text"), GetParam().close);
+    EXPECT_FALSE(CardText("Showing/Card/Video/Hint").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AdvertCardScene,
+                         ::testing::Values(CardLanguage{"ru", "Реклама", "Видео с наградой", "Закрыть"},
+                                           CardLanguage{"en", "Advertisement", "Rewarded video", "Close"}),
+                         [](const ::testing::TestParamInfo<CardLanguage>& info) {
+                             return std::string(info.param.language);
+                         });
 
 }  // namespace
