@@ -128,8 +128,15 @@ void CountingIdleMoney::OnDestroy() {
 // A stamp this scene wrote already (paused before the check) leaves nothing earlier to offer.
 void CountingIdleMoney::CheckAfterStart() {
     if (stampIsOurs) return;
-    if (!TrackIsEmpty()) ShowIncomeUntil(sceneStart);
+    if (!TrackIsEmpty() && !LeftWithinAStampStep()) ShowIncomeUntil(sceneStart);
     SaveVisitTime();
+}
+
+// The stamp keeps whole seconds, so a scene reloaded across a second's boundary reads as a second
+// away: no absence can be told from that.
+bool CountingIdleMoney::LeftWithinAStampStep() const {
+    const std::optional<engine::DateTime> last = StoredVisitTime();
+    return last && *last <= sceneStart && WholeSecondsBetween(*last, sceneStart) <= StampStepSeconds;
 }
 
 void CountingIdleMoney::ShowIdleIncome() {

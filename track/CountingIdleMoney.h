@@ -26,6 +26,7 @@ public:
     static constexpr float CheckDelay = 0.5f;
     // Real seconds of play between rewrites of the leaving time: what a crash can pay again.
     static constexpr float StampInterval = 4;
+    static constexpr int StampStepSeconds = 1;
 
     int placeId = 0;
     Number incomeRate;
@@ -74,6 +75,7 @@ private:
     static bool TrackIsEmpty();
     int CapSeconds() const;
     void ClosePanel();
+    bool LeftWithinAStampStep() const;
     void ShowIncomeUntil(engine::DateTime until);
     void ComputeIncomeUntil(engine::DateTime last, engine::DateTime until);
 

@@ -43,6 +43,7 @@ protected:
         Service().settings = engine::DesktopAdverts::Scripted(advertsLoad, 0);
         Load([this](engine::Scene& s) { Build(s); });
         money->panelShown.AddListener([this](bool shown) { journal.push_back(shown ? "open" : "close"); });
+        loadedAt = Now();
         Step(2);
     }
 
@@ -100,6 +101,7 @@ protected:
     bool unitOnTrack = true;
     engine::LogCapture log;
     CountingIdleMoney* money = nullptr;
+    DateTime loadedAt;
 };
 
 // The income of the time away, with and without the boosters' windows around it.
@@ -223,6 +225,21 @@ TEST_F(CountingIdleMoneyTest, AStampTheClockCannotAccountForOffersNothing) {
         money->ShowIdleIncome();
         EXPECT_TRUE(journal.empty());
         EXPECT_TRUE(log.Contains(c.logged));
+    }
+}
+
+// A stamp written as the last scene unloaded holds whole seconds: the check after a reload must not
+// take the rest of that second for an absence.
+TEST_F(CountingIdleMoneyTest, AReloadAcrossASecondsBoundaryIsNoAbsence) {
+    for (const auto& [before, offered] : {std::pair{0.0, false}, {1.0, false}, {2.0, true}}) {
+        SCOPED_TRACE(before);
+        Store().SetString(StampKey, loadedAt.AddSeconds(-before).ToString());
+        money->CheckAfterStart();
+        EXPECT_EQ(!journal.empty(), offered);
+        journal.clear();
+        Load([this](engine::Scene& s) { Build(s); });
+        money->panelShown.AddListener([this](bool shown) { journal.push_back(shown ? "open" : "close"); });
+        loadedAt = Now();
     }
 }
 
