@@ -78,6 +78,8 @@ AdvertScreen* AdvertScreen::Build(GameObject& object, DesktopAdverts& service) {
     GameObject& video = Fill(card, "Video", VideoBox, VideoTint)->GetGameObject();
     screen->countdown = Label(video, "Countdown", {0, 0, VideoBox.w, VideoBox.h}, 160, true, Color::White());
     screen->hint = Label(video, HintName, HintBox, 34, false, Muted);
+    // The game's texts may run longer in one language than in another.
+    for (Text* line : {screen->title, screen->kind, screen->hint}) line->shrinkToFit = true;
     Image* close = Fill(card, CloseName, CloseBox, CloseTint);
     auto* button = close->GetGameObject().AddComponent<Button>();
     button->targetGraphic = close;

@@ -4,6 +4,7 @@
 
 #include "engine/AdvertScreen.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -150,13 +151,17 @@ void DesktopAdverts::Load(const std::shared_ptr<AdvertSlot>& slot) {
     slot->loading = true;
     const AdvertLoading& odds = LoadingOf(slot->kind);
     const bool fills = DrawFill(odds.fillRate);
-    Post(slot, DrawSeconds(odds), [fills](AdvertSlot& s) {
+    // A player can't tell a failed fill from a slow one; the log can. A script's failures are its own.
+    const bool tell = !settings.scripted;
+    Post(slot, DrawSeconds(odds), [fills, tell](AdvertSlot& s) {
         s.loading = false;
         s.loaded = fills;
-        if (fills)
+        if (fills) {
             s.advert->onAdLoaded.Invoke(*s.advert, AdArgs{});
-        else
-            s.advert->onAdFailedToLoad.Invoke(*s.advert, AdFailedToLoadArgs{NoFillMessage});
+            return;
+        }
+        if (tell) Log::Info(std::string("Desktop adverts: the ") + KindName(s.kind) + " failed to fill");
+        s.advert->onAdFailedToLoad.Invoke(*s.advert, AdFailedToLoadArgs{NoFillMessage});
     });
 }
 
