@@ -332,6 +332,7 @@ void Engine::FixedSteps() {
 }
 
 void Engine::Frame(double realDelta) {
+    if (hidden) return;
     Engine* outer = current;
     current = this;
     if (realDelta < 0) realDelta = 0;
@@ -370,6 +371,19 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Pause(bool paused) {
+    pausedByApp = paused;
+    TellPause();
+}
+
+void Engine::SetHidden(bool value) {
+    hidden = value;
+    TellPause();
+}
+
+void Engine::TellPause() {
+    const bool paused = pausedByApp || hidden;
+    if (paused == toldPaused) return;
+    toldPaused = paused;
     Snapshot snapshot;
     const std::vector<Component*>& comps = TakeSnapshot(snapshot);
     std::vector<Ref<Component>> refs(comps.begin(), comps.end());

@@ -90,10 +90,15 @@ public:
                (o.GetScene() == active.get() || o.GetScene() == survivors.get());
     }
 
-    // One frame of realDelta seconds of wall-clock time.
+    // One frame of realDelta seconds of wall-clock time; nothing at all while the window is hidden.
     void Frame(double realDelta);
-    // The app went to the background (true) or came back (false). Pausing commits the store.
+    // The app went to the background (true) or came back (false), as around a full-screen advert.
+    // Frames go on. Pausing commits the store.
     void Pause(bool paused);
+    // The window was minimised or hidden (true) or shown again (false): a hidden game is paused and
+    // not stepped, as a phone's game in the background. A window that only lost focus is neither.
+    void SetHidden(bool hidden);
+    bool Hidden() const { return hidden; }
     // Tells every component the app quits and commits the store.
     void Quit();
 
@@ -167,6 +172,8 @@ private:
     // Stops its routines, runs OnDisable and OnDestroy as due, and marks it destroyed.
     void Retire(Component& c);
     void FlushDestroyed();
+    // Components hear of a pause once, however many causes overlap (an advert, then a minimise).
+    void TellPause();
 
     Platform platform;
     Settings settings;
@@ -186,6 +193,9 @@ private:
     TimeState time;
     int buildDepth = 0;
     uint64_t structureVersion = 0;
+    bool pausedByApp = false;
+    bool hidden = false;
+    bool toldPaused = false;
     mutable std::map<std::pair<std::type_index, bool>, FoundCache> findCache;
     Engine* previous = nullptr;
 };
