@@ -24,6 +24,8 @@
 namespace game {
 namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
+// A hidden window still looks for a quit now and then, whatever the event queue does.
+constexpr int HiddenWaitMilliseconds = 250;
 constexpr const char* HeadlessHint =
     "Run it with --headless (add --frames N for a scripted run), or start it under xvfb-run.\n";
 
@@ -72,15 +74,25 @@ struct Run {
     }
 
     // A scripted run (--frames) steps exactly a sixtieth of a second per frame, so its frames repeat.
+    // A hidden window draws nothing: the loop sleeps until the window system has news, and the
+    // first frame back is an ordinary one, since the game was not running meanwhile.
     void Loop() {
         double last = Seconds();
-        for (int i = 0; options.frames < 0 || i < options.frames; ++i) {
+        bool fresh = true;
+        for (int i = 0; options.frames < 0 || i < options.frames;) {
             double start = Seconds();
             if (!window.PumpEvents(engine) || engine.GetPlatform().system->QuitRequested()) break;
+            if (engine.Hidden()) {
+                window.WaitForEvent(HiddenWaitMilliseconds);
+                fresh = true;
+                continue;
+            }
             if (LastFrame(i) && !options.screenshot.empty()) RequestScreenshot();
-            engine.Frame(options.frames >= 0 || i == 0 ? FrameSeconds : start - last);
+            engine.Frame(options.frames >= 0 || fresh ? FrameSeconds : start - last);
             last = start;
+            fresh = false;
             if (!LastFrame(i)) Pace(start);
+            ++i;
         }
     }
 };
@@ -109,7 +121,7 @@ int RunWindowed(const Options& given, std::unique_ptr<engine::KeyValueStore> sto
         return ExitBadSetup;
     }
     engine::SdlWindow& window = *opened.window;
-    engine::Log::Info("Drawing with the '" + window.RendererName() + "' renderer");
+    engine::Log::Info("Drawing with the '" + window.RendererName() + "' renderer" + window.RendererReason());
 
     engine::Platform platform;
     platform.store = std::move(store);

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Screen.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,9 @@ SDL_Point WindowSize() {
     return {static_cast<int>(height * Screen::Width / Screen::Height), height};
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
+SDL_Renderer* MakeRenderer(SDL_Window* window, SdlRendererChoice::Path path) {
+    if (path == SdlRendererChoice::Path::PlainSoftware)
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     constexpr Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, gpu)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -50,6 +53,10 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 }  // namespace
 
 SdlWindow::Opened SdlWindow::Open() {
+    SdlRendererChoice choice = SdlRendererChoice::OfThisMachine();
+    // SDL reads it when the window's surface is first made; a value in the environment wins.
+    if (choice.path == SdlRendererChoice::Path::PlainSoftware)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {nullptr, SDL_GetError()};
     if (std::string driver = SDL_GetCurrentVideoDriver(); !Asked() && InvisibleDrivers.count(driver)) {
@@ -62,13 +69,13 @@ SdlWindow::Opened SdlWindow::Open() {
     SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return {nullptr, std::string("the window can't be opened: ") + SDL_GetError()};
-    SDL_Renderer* renderer = MakeRenderer(window);
+    SDL_Renderer* renderer = MakeRenderer(window, choice.path);
     if (!renderer) {
         std::string error = std::string("nothing can draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         return {nullptr, error};
     }
-    return {std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer)), ""};
+    return {std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, choice.reason)), ""};
 }
 
 SdlWindow::~SdlWindow() {
@@ -99,21 +106,18 @@ int SdlWindow::FingerPointer(SDL_FingerID finger) {
     return id;
 }
 
-void SdlWindow::SetPaused(Engine& engine, bool value) {
-    if (paused == value) return;
-    paused = value;
-    engine.Pause(value);
-}
-
+// Only a window out of sight pauses the game; one behind another window, or without the keyboard,
+// is still watched and keeps playing.
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            SetPaused(engine, true);
+        case SDL_WINDOWEVENT_HIDDEN:
+            engine.SetHidden(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetPaused(engine, false);
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            engine.SetHidden(false);
             break;
         default:
             break;
@@ -174,6 +178,10 @@ bool SdlWindow::PumpEvents(Engine& engine) {
         HandlePointer(e, engine);
     }
     return open;
+}
+
+void SdlWindow::WaitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "tests/engine/EngineFixture.h"
@@ -393,3 +395,72 @@ TEST_F(Lifecycle, PauseCommitsTheStore) {
 }
 
 }  // namespace
+
+// What the platform says, in order: an advert's pause ('a' on, 'A' off) and the window being hidden
+// ('h') or shown again ('H'); and what the components hear.
+struct PauseCase {
+    const char* name;
+    const char* said;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PauseCauses : public EngineFixture, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseCauses, ComponentsHearOnePauseHoweverTheCausesOverlap) {
+    Load([&](engine::Scene& s) { AddProbe(s, "p"); });
+    journal.clear();
+    for (const char* c = GetParam().said; *c; ++c) {
+        if (*c == 'a' || *c == 'A') engine.Pause(*c == 'a');
+        if (*c == 'h' || *c == 'H') engine.SetHidden(*c == 'h');
+    }
+    EXPECT_EQ(journal, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, PauseCauses,
+    ::testing::Values(PauseCase{"Advert", "aA", {"p.Pause", "p.Resume"}},
+                      PauseCase{"Minimised", "hH", {"p.Pause", "p.Resume"}},
+                      PauseCase{"MinimisedTwice", "hhHH", {"p.Pause", "p.Resume"}},
+                      PauseCase{"MinimisedDuringAnAdvert", "ahHA", {"p.Pause", "p.Resume"}},
+                      PauseCase{"AdvertEndsWhileMinimised", "ahAH", {"p.Pause", "p.Resume"}},
+                      PauseCase{"ShownWithoutBeingHidden", "H", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, AHiddenGameIsNotSteppedAndGoesOnWhereItStopped) {
+    Probe* p = nullptr;
+    Load([&](engine::Scene& s) { p = AddProbe(s, "p"); });
+    Step(3);
+    const double time = engine.GetTime().time, realTime = engine.GetTime().realTime;
+    const uint64_t frames = engine.GetTime().frameCount;
+    const int updates = p->updates;
+    int commits = Store().Commits();
+
+    engine.SetHidden(true);
+    EXPECT_EQ(Store().Commits(), commits + 1) << "hiding the game is a pause: the store is written";
+    commits = Store().Commits();
+    Step(60);
+    EXPECT_EQ(p->updates, updates);
+    EXPECT_EQ(engine.GetTime().frameCount, frames);
+    EXPECT_EQ(engine.GetTime().time, time);
+    EXPECT_EQ(engine.GetTime().realTime, realTime);
+    EXPECT_EQ(Store().Commits(), commits);
+
+    engine.SetHidden(false);
+    Step(1);
+    EXPECT_EQ(p->updates, updates + 1);
+    EXPECT_DOUBLE_EQ(engine.GetTime().realTime, realTime + enginetest::FrameSeconds);
+}
+
+TEST_F(Lifecycle, AnAdvertPauseLeavesTheFramesRunning) {
+    Probe* p = nullptr;
+    Load([&](engine::Scene& s) { p = AddProbe(s, "p"); });
+    const int updates = p->updates;
+    engine.Pause(true);
+    Step(5);
+    EXPECT_EQ(p->updates, updates + 5);
+    engine.Pause(false);
+}

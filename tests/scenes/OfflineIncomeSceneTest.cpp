@@ -92,4 +92,27 @@ TEST_F(OfflineIncomeScene, PlayKeepsTheLeavingTimeCurrent) {
     }
 }
 
+// Minimised, the game is in the background as on a phone: the minute is not played, and it is
+// offered once when the window comes back.
+TEST_F(OfflineIncomeScene, AMinimisedMinuteIsOfferedOnceAndNotPlayed) {
+    OpenGame();
+    Step(120);
+    ASSERT_FALSE(WindowShown());
+    const game::Number before = game::CoinManager::Instance()->money;
+
+    engine.SetHidden(true);
+    Clock().Advance(60);
+    Step(60 * 60);
+    EXPECT_EQ(game::CoinManager::Instance()->money, before) << "laps were driven while minimised";
+
+    engine.SetHidden(false);
+    Step(60);
+    ASSERT_TRUE(WindowShown());
+    const game::Number minute = 60 * game::StartController::Instance()->totalIncome;
+    EXPECT_EQ(Find("Amount")->GetComponent<engine::Text>()->text, minute.ToString());
+    const game::Number played = game::CoinManager::Instance()->money;
+    Tap("Collect");
+    EXPECT_EQ(game::CoinManager::Instance()->money, played + minute);
+}
+
 }  // namespace
