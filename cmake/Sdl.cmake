@@ -10,9 +10,11 @@ collect_sources(ENGINE_SDL_SOURCES engine/sdl)
 add_library(engine_sdl STATIC ${ENGINE_SDL_SOURCES})
 target_link_libraries(engine_sdl PUBLIC engine PkgConfig::SDL2)
 
-# Drawing benchmarks need the backend; bench/ is added after this file, so link them once it has been.
+# Drawing benchmarks, and the windowed play that compares pictures, need the backend; bench/ is added
+# after this file, so link them once it has been.
 function(brastelmoor_link_sdl_benches)
-  file(GLOB draw_benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/Draw*.cpp)
+  file(GLOB draw_benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/Draw*.cpp
+       ${CMAKE_SOURCE_DIR}/bench/WindowedPlayBench.cpp)
   foreach(src ${draw_benches})
     get_filename_component(name ${src} NAME_WE)
     if(TARGET ${name})
