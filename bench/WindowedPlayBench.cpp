@@ -31,10 +31,14 @@ const Env PlainSoftware = {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELE
 const Env OpenGl = {"SDL_RENDER_DRIVER=opengl"};
 const std::vector<std::pair<std::string, Env>> OtherPaths = {{"plain_software", PlainSoftware},
                                                              {"opengl", OpenGl}};
-constexpr double StartSeconds = 3;  // the start and the loading overlay are not play
+// From the window's appearance: the loading overlay is not play.
+constexpr double StartSeconds = 3;
+constexpr int WindowTries = 300;  // a tenth of a second apart
 constexpr double PlaySeconds = 10;
 constexpr double SettleSeconds = 1;
 constexpr int ShotFrames = 120;
+// Scripted runs with one seed draw the same boxes, so only the renderer can tell two shots apart.
+constexpr const char* ShotSeed = "1";
 // A channel this far apart is a real difference, not a rasteriser's rounding at an edge.
 constexpr int PixelTolerance = 32;
 constexpr double SamePictureShare = 0.01;
@@ -114,7 +118,12 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    bool Running() const { return pid > 0 && kill(pid, 0) == 0; }
+    // Looks without reaping it, so that its end can still be waited for with its figures.
+    bool Running() const {
+        siginfo_t info{};
+        return pid > 0 && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    }
 
     // User and system time so far.
     double CpuSeconds() const {
@@ -137,9 +146,17 @@ public:
         return (CpuSeconds() - before) / wall;
     }
 
-    // The game's top-level window, once it has one.
+    // The game's own largest resident set so far, without the children it started.
+    double OwnPeakMegabytes() const {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        return 0;
+    }
+
+    // The game's top-level window, once it has one; empty when it never came.
     std::string Window() const {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (int tries = 0; tries < WindowTries && Running(); ++tries) {
             std::string found = Output({"xdotool", "search", "--pid", std::to_string(pid)});
             if (!found.empty()) return found.substr(0, found.find('\n'));
             Sleep(0.1);
@@ -177,16 +194,20 @@ bool Ready(benchmark::State& state) {
 
 struct Play {
     double cpuPerSecond = 0;
+    // Of the game and the child that asked OpenGL what it is, and of the game alone.
     double peakMegabytes = 0;
+    double ownPeakMegabytes = 0;
     bool ok = false;
 };
 
 Play PlayGameScene(const Env& settings, const std::string& name) {
     Game game(settings, {"--scene", "game"}, name);
-    Sleep(StartSeconds);
     Play play;
+    if (game.Window().empty()) return play;
+    Sleep(StartSeconds);
     play.cpuPerSecond = game.CpuShare(PlaySeconds);
     play.ok = game.Running();
+    play.ownPeakMegabytes = game.OwnPeakMegabytes();
     ProcessRun end = game.Stop();
     play.ok = play.ok && end.status == 0;
     play.peakMegabytes = static_cast<double>(end.peakKilobytes) / 1024.0;
@@ -207,6 +228,7 @@ void BM_PlayAsStartedAndPlainSoftware(benchmark::State& state) {
         state.counters["cpu_ratio"] = chosen.cpuPerSecond / std::max(plain.cpuPerSecond, 1e-6);
         state.counters["as_started_peak_MB"] = chosen.peakMegabytes;
         state.counters["plain_software_peak_MB"] = plain.peakMegabytes;
+        state.counters["as_started_own_peak_MB"] = chosen.ownPeakMegabytes;
     }
 }
 BENCHMARK(BM_PlayAsStartedAndPlainSoftware)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
@@ -215,11 +237,11 @@ void BM_Minimised(benchmark::State& state) {
     if (!Ready(state)) return;
     for (auto _ : state) {
         Game game({}, {"--scene", "game"}, "minimised");
-        Sleep(StartSeconds);
         if (game.Window().empty()) {
             state.SkipWithError("the game's window never appeared");
             break;
         }
+        Sleep(StartSeconds);
         game.Minimise();
         Sleep(SettleSeconds);
         state.counters["minimised_cpu_per_s"] = game.CpuShare(PlaySeconds);
