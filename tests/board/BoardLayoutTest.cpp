@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scenes/GameData.h"
+#include "tests/TestNames.h"
 
 namespace {
 using game::BoardLayout;
@@ -24,6 +25,7 @@ const std::string ThreeParts = std::string(Part) + "," + EmptyPart + "," + Empty
 const std::string ThreeEmpty = std::string(EmptyPart) + "," + EmptyPart + "," + EmptyPart;
 
 struct BadBoard {
+    const char* name;
     std::string text;
     const char* entry;
     const char* fault;
@@ -40,17 +42,21 @@ TEST_P(BadBoards, NameTheFileTheEntryAndTheFault) {
         EXPECT_NE(e.Fault().find(GetParam().fault), std::string::npos) << e.what();
     }
 }
-INSTANTIATE_TEST_SUITE_P(Boards, BadBoards,
-                         ::testing::Values(BadBoard{Board(Row(0, ThreeParts) + "," + Row(1, ThreeParts)),
-                                                    "/layers/1/parts/0/slots/0", "used twice"},
-                                           BadBoard{Board(Row(0, std::string(Part) + "," + EmptyPart)),
-                                                    "/layers/0/parts", "three"},
-                                           BadBoard{Board(Row(0, ThreeParts), R"({"layer": 1, "state": 3})"),
-                                                    "/layerOpenings/0/layer", "no row 1"},
-                                           BadBoard{Board(Row(0, ThreeParts), R"({"layer": 0, "state": 4})"),
-                                                    "/layerOpenings/0/state", "1, 2 or 3"},
-                                           BadBoard{Board(Row(0, ThreeParts) + "," + Row(0, ThreeEmpty)),
-                                                    "/layers/1/layerIndex", "twice"}));
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BadBoards,
+    ::testing::Values(BadBoard{"SlotUsedTwice", Board(Row(0, ThreeParts) + "," + Row(1, ThreeParts)),
+                               "/layers/1/parts/0/slots/0", "used twice"},
+                      BadBoard{"TwoPartsInARow", Board(Row(0, std::string(Part) + "," + EmptyPart)),
+                               "/layers/0/parts", "three"},
+                      BadBoard{"OpeningOfAMissingRow",
+                               Board(Row(0, ThreeParts), R"({"layer": 1, "state": 3})"),
+                               "/layerOpenings/0/layer", "no row 1"},
+                      BadBoard{"OpeningStateOutOfRange",
+                               Board(Row(0, ThreeParts), R"({"layer": 0, "state": 4})"),
+                               "/layerOpenings/0/state", "1, 2 or 3"},
+                      BadBoard{"RowIndexTwice", Board(Row(0, ThreeParts) + "," + Row(0, ThreeEmpty)),
+                               "/layers/1/layerIndex", "twice"}),
+    testnames::ByName{});
 
 TEST(RealBoard, FourRowsOfTwoOneAndTwoSlotsWithUniqueIds) {
     const BoardLayout board = BoardLayout::Load(game::DataFolder());

@@ -6,6 +6,7 @@
 
 #include "core/SaveKeys.h"
 #include "engine/Log.h"
+#include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST_P(Enqueue, CountsBelowTwoQueueOneAndTheRestWaitForRoom) {
     EXPECT_EQ(Grid().boxQueue.size(), GetParam().waiting);
 }
 INSTANTIATE_TEST_SUITE_P(Counts, Enqueue,
-                         ::testing::Values(EnqueueCase{0, 1, 0}, EnqueueCase{-3, 1, 0},
-                                           EnqueueCase{5, 3, 2}));
+                         ::testing::Values(EnqueueCase{0, 1, 0}, EnqueueCase{-3, 1, 0}, EnqueueCase{5, 3, 2}),
+                         [](const auto& info) { return "Count_" + testnames::Number(info.param.count); });
 
 TEST_F(Board, WaitingBoxesLandOldestFirstWhenASlotFrees) {
     Open(2);
@@ -197,7 +198,11 @@ TEST_P(Openings, RowsOpenedFollowLevelAndHalfTheHighestUnit) {
 }
 INSTANTIATE_TEST_SUITE_P(Examples, Openings,
                          ::testing::Values(OpeningCase{1, 0, 0}, OpeningCase{1, 1, 0}, OpeningCase{1, 2, 1},
-                                           OpeningCase{3, 5, 4}, OpeningCase{9, 29, 6}));
+                                           OpeningCase{3, 5, 4}, OpeningCase{9, 29, 6}),
+                         [](const auto& info) {
+                             return "Level_" + testnames::Number(info.param.level) + "_Unit_" +
+                                    testnames::Number(info.param.maxUnit);
+                         });
 
 TEST_F(Board, PutUnitInFreeSlotRaisesUnitAppearedBeforeTheUnitIsSet) {
     Open(2);

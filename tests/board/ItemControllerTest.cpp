@@ -7,6 +7,7 @@
 
 #include "core/SaveKeys.h"
 #include "engine/Log.h"
+#include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -78,7 +79,11 @@ TEST_P(BadStoredSlot, ReadsAsEmptyOrLevelZeroWithOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(Values, BadStoredSlot,
                          ::testing::Values(BadStore{game::keys::ItemControllerNumSpec, 99, -1, false, 0},
                                            BadStore{game::keys::ItemControllerNumSpec, -7, -1, false, 0},
-                                           BadStore{game::keys::ItemControllerLootSpec, -5, -1, true, 0}));
+                                           BadStore{game::keys::ItemControllerLootSpec, -5, -1, true, 0}),
+                         [](const auto& info) {
+                             return (info.param.isBox ? "BoxLevel_" : "Level_") +
+                                    testnames::Number(info.param.value);
+                         });
 
 TEST_F(Slots, TapOpensABoxOnceAndTheLaterCallDoesNothingMore) {
     Open(1);

@@ -7,6 +7,7 @@
 
 #include "core/SaveKeys.h"
 #include "engine/Log.h"
+#include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -90,7 +91,10 @@ TEST_P(Swaps, TwoUnitsExchangeAndTheCarriedOneIsLockedUntilItArrives) {
     EXPECT_EQ(Slot(0).GetTransform().LocalPosition(), Home());
     EXPECT_EQ(Slot(1).GetTransform().LocalPosition(), Home());
 }
-INSTANTIATE_TEST_SUITE_P(Levels, Swaps, ::testing::Values(SwapCase{false}, SwapCase{true}));
+INSTANTIATE_TEST_SUITE_P(Levels, Swaps, ::testing::Values(SwapCase{false}, SwapCase{true}),
+                         [](const auto& info) {
+                             return std::string(info.param.lastLevel ? "LastLevel" : "LowLevels");
+                         });
 
 TEST_F(Drops, MergeRaisesTheTargetAndTellsTheGameInOrder) {
     OpenQuiet(3);
@@ -172,7 +176,11 @@ TEST_P(GarageLimit, MergesBelowFourTimesGarageLevelPlusThreeElseShowsTheToast) {
 INSTANTIATE_TEST_SUITE_P(Levels, GarageLimit,
                          ::testing::Values(GarageCase{0, 2, true}, GarageCase{0, 3, false},
                                            GarageCase{1, 6, true}, GarageCase{1, 7, false},
-                                           GarageCase{7, 28, true}));
+                                           GarageCase{7, 28, true}),
+                         [](const auto& info) {
+                             return "Garage_" + testnames::Number(info.param.garageLevel) + "_Unit_" +
+                                    testnames::Number(info.param.unitLevel);
+                         });
 
 TEST_F(Drops, BinDeletesTheUnitForNothingAndRestartsTheCountdown) {
     OpenQuiet(2);
@@ -383,6 +391,7 @@ TEST_P(Lucky, BoxHoldsSevenTenthsOfTheHighestLevel) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Lucky,
                          ::testing::Values(LuckyCase{9, 6}, LuckyCase{1, 0}, LuckyCase{0, 0},
-                                           LuckyCase{29, 20}));
+                                           LuckyCase{29, 20}),
+                         [](const auto& info) { return "Highest_" + testnames::Number(info.param.highest); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/GridController.h"
 #include "board/ItemController.h"
 #include "engine/Camera.h"
+#include "tests/TestNames.h"
 #include "tests/scenes/GameFixture.h"
 #include "track/StartController.h"
 
@@ -42,6 +43,10 @@ TEST_P(TrackZoneScene, UnitDroppedOnTheTrackAreaDrivesAndATapRecallsIt) {
 }
 INSTANTIATE_TEST_SUITE_P(Points, TrackZoneScene,
                          ::testing::Values(engine::Vec2{1.2f, 5.6f}, engine::Vec2{0.5f, 3.75f},
-                                           engine::Vec2{0, 7.45f}, engine::Vec2{-4.6f, 6.9f}));
+                                           engine::Vec2{0, 7.45f}, engine::Vec2{-4.6f, 6.9f}),
+                         [](const auto& info) {
+                             return "X" + testnames::Number(info.param.x) + "_Y" +
+                                    testnames::Number(info.param.y);
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "shop/DonateManager.h"
+#include "tests/TestNames.h"
 
 namespace {
 using game::AchievementsMission;
@@ -138,6 +139,7 @@ TEST_F(AchievementScene, ARestartRestoresTheTierAndTheCount) {
 }
 
 struct Description {
+    const char* name;
     const char* pattern;
     int target, level;
     const char* expected;
@@ -149,11 +151,14 @@ TEST_P(AchievementDescriptions, FillEveryTargetAndLevelWordWithTheShownNumbers) 
     EXPECT_EQ(AchievementsMission::Describe(d.pattern, d.target, d.level), d.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Templates, AchievementDescriptions,
-    ::testing::Values(Description{"Get targetCount lvl tanks", 10, 4, "Get 10 Lv. 5 tanks"},
-                      Description{"Получи танки lvl: targetCount шт.", 25, 0, "Получи танки Lv. 1: 25 шт."},
-                      Description{"lvl targetCount, lvl targetCount", 3, 9, "Lv. 10 3, Lv. 10 3"},
-                      Description{"no words", 3, 9, "no words"}));
+INSTANTIATE_TEST_SUITE_P(Templates, AchievementDescriptions,
+                         ::testing::Values(Description{"English", "Get targetCount lvl tanks", 10, 4,
+                                                       "Get 10 Lv. 5 tanks"},
+                                           Description{"Russian", "Получи танки lvl: targetCount шт.", 25, 0,
+                                                       "Получи танки Lv. 1: 25 шт."},
+                                           Description{"EachWordTwice", "lvl targetCount, lvl targetCount", 3,
+                                                       9, "Lv. 10 3, Lv. 10 3"},
+                                           Description{"NoWords", "no words", 3, 9, "no words"}),
+                         testnames::ByName{});
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScenes.h"
+#include "tests/TestNames.h"
 #include "track/CoinManager.h"
 
 namespace {
@@ -212,7 +213,7 @@ TEST_P(StorageCap, HoursOfTheLevelInSeconds) {
     EXPECT_EQ(storage.GetOfflineCapSeconds(), GetParam().seconds);
 }
 INSTANTIATE_TEST_SUITE_P(Levels, StorageCap,
-                         ::testing::Values(CapCase{0, 0}, CapCase{1, 7200}, CapCase{3, 28800},
-                                           CapCase{4, 0}));
+                         ::testing::Values(CapCase{0, 0}, CapCase{1, 7200}, CapCase{3, 28800}, CapCase{4, 0}),
+                         [](const auto& info) { return "Level_" + testnames::Number(info.param.level); });
 
 }  // namespace

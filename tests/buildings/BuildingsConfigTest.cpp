@@ -8,6 +8,7 @@
 #include "buildings/BuildingsConfig.h"
 #include "core/LocalizationBase.h"
 #include "scenes/GameData.h"
+#include "tests/TestNames.h"
 
 namespace {
 using game::BuildingsConfig;
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTable{"a free step", FreeStep.c_str(), "above zero"},
                       BadTable{"a misspelt field", Misspelt.c_str(), "unknown field 'sprit'"},
                       BadTable{"negative storage hours", NegativeHours.c_str(), "negative"},
-                      BadTable{"a missing building", NoStorage.c_str(), "missing field 'storage'"}));
+                      BadTable{"a missing building", NoStorage.c_str(), "missing field 'storage'"}),
+    [](const auto& info) { return testnames::Words(info.param.what); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
+#include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -37,10 +38,15 @@ TEST_P(Points, MergeAddsLevelPlusOneAndLevelsUpAtMostOnceDroppingTheRest) {
     EXPECT_EQ(StoredInt(game::keys::CurrentPointPerLevel, -1), GetParam().pointsAfter);
 }
 INSTANTIATE_TEST_SUITE_P(Table, Points,
-                         ::testing::Values(PointsCase{1, 0, 1, 1, 2},     // two level-0 units merged
-                                           PointsCase{1, 0, 4, 2, 0},     // 5 of 5 at once
-                                           PointsCase{2, 10, 5, 3, 0},    // 16 of 12: the 4 over are dropped
-                                           PointsCase{1, 4, 29, 2, 0}));  // one step, however many points
+                         ::testing::Values(PointsCase{1, 0, 1, 1, 2},    // two level-0 units merged
+                                           PointsCase{1, 0, 4, 2, 0},    // 5 of 5 at once
+                                           PointsCase{2, 10, 5, 3, 0},   // 16 of 12: the 4 over are dropped
+                                           PointsCase{1, 4, 29, 2, 0}),  // one step, however many points
+                         [](const auto& info) {
+                             return "Level_" + testnames::Number(info.param.level) + "_Points_" +
+                                    testnames::Number(info.param.points) + "_Merged_" +
+                                    testnames::Number(info.param.mergedInto);
+                         });
 
 TEST_F(BoardFixture, FirstLevelUpSetsTheBoxIntervalAndLaterOnesLeaveIt) {
     Open(1);

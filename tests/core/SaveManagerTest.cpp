@@ -4,6 +4,7 @@
 
 #include "core/SaveKeys.h"
 #include "engine/Log.h"
+#include "tests/TestNames.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_P(DoubleNarrowing, ReadsBackAsTheNearestFloat) {
 
 INSTANTIATE_TEST_SUITE_P(SaveManager, DoubleNarrowing,
                          ::testing::Values(1.23456789012345, 0.1, 9.87654321, 123456789.123,
-                                           1.0000001192092896e-40, -3.3333333333333335));
+                                           1.0000001192092896e-40, -3.3333333333333335),
+                         [](const auto& info) { return "Value_" + testnames::Number(info.param); });
 
 TEST_F(Saves, WithSavingDisabledTypedSavesAreDroppedButReadsAndHandWrittenKeysWork) {
     SaveManager::Save("Level", 3);

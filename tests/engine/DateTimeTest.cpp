@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/TestNames.h"
+
 namespace {
 using engine::DateTime;
 
@@ -33,27 +37,43 @@ INSTANTIATE_TEST_SUITE_P(DateTime, DateTimeText,
                                            TextCase{2024, 2, 29, 23, 59, 59, "02/29/2024 23:59:59"},
                                            TextCase{2000, 2, 29, 0, 0, 0, "02/29/2000 00:00:00"},
                                            TextCase{1, 1, 1, 0, 0, 0, "01/01/0001 00:00:00"},
-                                           TextCase{9999, 12, 31, 23, 59, 59, "12/31/9999 23:59:59"}));
+                                           TextCase{9999, 12, 31, 23, 59, 59, "12/31/9999 23:59:59"}),
+                         [](const auto& info) {
+                             const TextCase& c = info.param;
+                             return "Y" + std::to_string(c.year) + "_M" + std::to_string(c.month) + "_D" +
+                                    std::to_string(c.day) + "_" + std::to_string(c.hour) + "h" +
+                                    std::to_string(c.minute) + "m" + std::to_string(c.second) + "s";
+                         });
 
 TEST(DateTime, FormattingDropsTheMilliseconds) {
     EXPECT_EQ(At(2026, 6, 15, 12, 0, 0, 999).ToString(), "06/15/2026 12:00:00");
 }
 
-class DateTimeBadText : public ::testing::TestWithParam<const char*> {};
+struct BadText {
+    const char* name;
+    const char* text;
+};
+
+class DateTimeBadText : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(DateTimeBadText, IsRejected) {
-    EXPECT_FALSE(DateTime::Parse(GetParam())) << GetParam();
+    EXPECT_FALSE(DateTime::Parse(GetParam().text)) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(DateTime, DateTimeBadText,
-                         ::testing::Values("", "garbage", "13/01/2026 00:00:00", "00/10/2026 00:00:00",
-                                           "02/29/2023 12:00:00", "02/29/1900 12:00:00",
-                                           "04/31/2026 12:00:00", "12/25/2026 24:00:00",
-                                           "12/25/2026 13:60:00", "12/25/2026 13:05:60",
-                                           "12/25/0000 13:05:00", "2026-12-25 13:05:00",
-                                           "12/25/2026T13:05:00", "12/25/2026 1:05:00", "1/25/2026 13:05:00",
-                                           "12/25/2026 13:05:00 ", " 12/25/2026 13:05:00", "12/25/2026 13:05",
-                                           "+2/25/2026 13:05:00", "12/25/2026 13:05:0x"));
+INSTANTIATE_TEST_SUITE_P(
+    DateTime, DateTimeBadText,
+    ::testing::Values(
+        BadText{"Empty", ""}, BadText{"Garbage", "garbage"}, BadText{"Month13", "13/01/2026 00:00:00"},
+        BadText{"Month0", "00/10/2026 00:00:00"}, BadText{"Feb29InACommonYear", "02/29/2023 12:00:00"},
+        BadText{"Feb29In1900", "02/29/1900 12:00:00"}, BadText{"April31", "04/31/2026 12:00:00"},
+        BadText{"Hour24", "12/25/2026 24:00:00"}, BadText{"Minute60", "12/25/2026 13:60:00"},
+        BadText{"Second60", "12/25/2026 13:05:60"}, BadText{"Year0", "12/25/0000 13:05:00"},
+        BadText{"DashedDate", "2026-12-25 13:05:00"}, BadText{"TInsteadOfSpace", "12/25/2026T13:05:00"},
+        BadText{"OneDigitHour", "12/25/2026 1:05:00"}, BadText{"OneDigitMonth", "1/25/2026 13:05:00"},
+        BadText{"TrailingSpace", "12/25/2026 13:05:00 "}, BadText{"LeadingSpace", " 12/25/2026 13:05:00"},
+        BadText{"NoSeconds", "12/25/2026 13:05"}, BadText{"PlusSign", "+2/25/2026 13:05:00"},
+        BadText{"LetterInSeconds", "12/25/2026 13:05:0x"}),
+    testnames::ByName{});
 
 TEST(DateTime, LeapYearsFollowTheGregorianRules) {
     struct Case {

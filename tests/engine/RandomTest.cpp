@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,14 @@ TEST_P(RandomIntRange, ExcludesTheMaximumAndReachesEveryOtherValue) {
     EXPECT_EQ(seen.size(), static_cast<size_t>(c.max - c.min));
 }
 
+std::string RangeName(float min, float max) {
+    return "From_" + testnames::Number(min) + "_To_" + testnames::Number(max);
+}
+
 INSTANTIATE_TEST_SUITE_P(Random, RandomIntRange,
                          ::testing::Values(IntCase{0, 100}, IntCase{0, 540}, IntCase{0, 2}, IntCase{-3, 3},
-                                           IntCase{5, 6}));
+                                           IntCase{5, 6}),
+                         [](const auto& info) { return RangeName(info.param.min, info.param.max); });
 
 TEST(Random, AnEmptyIntRangeGivesItsMinimum) {
     EXPECT_EQ(Random::Range(4, 4), 4);
@@ -91,7 +97,8 @@ TEST_P(RandomFloatRange, StaysInsideBothEndsAndSpreadsOverTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomFloatRange,
                          ::testing::Values(FloatCase{0.4f, 0.6f}, FloatCase{-0.5f, 0.5f},
-                                           FloatCase{0.5f, 1.5f}, FloatCase{-1, 1}));
+                                           FloatCase{0.5f, 1.5f}, FloatCase{-1, 1}),
+                         [](const auto& info) { return RangeName(info.param.min, info.param.max); });
 
 TEST(Random, ValueCoversZeroToOne) {
     Random::InitState(3);

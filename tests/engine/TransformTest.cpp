@@ -6,6 +6,7 @@
 
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
+#include "tests/TestNames.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -30,6 +31,11 @@ void ExpectSameAngles(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(Mathf::DeltaAngle(actual.z, expected.z), 0, AngleTolerance) << "z " << actual.z;
 }
 
+std::string AnglesName(const ::testing::TestParamInfo<Vec3>& info) {
+    const Vec3& a = info.param;
+    return "X" + testnames::Number(a.x) + "_Y" + testnames::Number(a.y) + "_Z" + testnames::Number(a.z);
+}
+
 class EulerRoundTrip : public ::testing::TestWithParam<Vec3> {};
 
 TEST_P(EulerRoundTrip, AnglesComeBackInZeroTo360) {
@@ -47,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Transform, EulerRoundTrip,
                          ::testing::Values(Vec3{0, 0, 0}, Vec3{0, 0, 90}, Vec3{0, 0, -90}, Vec3{0, 0, 359.5f},
                                            Vec3{0, 0, 180}, Vec3{0, 0, -725}, Vec3{30, 0, 0}, Vec3{0, 45, 0},
                                            Vec3{-30, 200, 10}, Vec3{10, 20, 30}, Vec3{80, 270, 135},
-                                           Vec3{-85, 15, 300}));
+                                           Vec3{-85, 15, 300}),
+                         AnglesName);
 
 class EulerGimbal : public ::testing::TestWithParam<Vec3> {};
 
@@ -59,7 +66,8 @@ TEST_P(EulerGimbal, TheSameRotationComesBackAtTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(Transform, EulerGimbal,
                          ::testing::Values(Vec3{90, 0, 0}, Vec3{-90, 0, 0}, Vec3{90, 30, 40},
-                                           Vec3{270, 10, 0}, Vec3{120, 30, 60}));
+                                           Vec3{270, 10, 0}, Vec3{120, 30, 60}),
+                         AnglesName);
 
 TEST(Transform, ZAngleIsReportedInZeroTo360) {
     struct Case {

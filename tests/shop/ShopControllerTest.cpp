@@ -14,6 +14,7 @@
 #include "engine/Animator.h"
 #include "services/Notifications.h"
 #include "shop/DonateManager.h"
+#include "tests/TestNames.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/CoinManager.h"
 #include "track/PanzerSkins.h"
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ShopLayout,
                                            LayoutCase{11, "MMMMMMMAPPLLN-----------------"},
                                            LayoutCase{12, "MMMMMMMAMPPLLN----------------"},
                                            LayoutCase{20, "MMMMMMMMMMMMMMAMPPLLLN--------"},
-                                           LayoutCase{29, "MMMMMMMMMMMMMMMMMMMMMMMAMPPLLL"}));
+                                           LayoutCase{29, "MMMMMMMMMMMMMMMMMMMMMMMAMPPLLL"}),
+                         [](const auto& info) { return "Highest_" + testnames::Number(info.param.highest); });
 
 TEST_F(ShopScene, TheHighestLevelIsNotResetWhenNoLevelKeyIsFound) {
     Open(5);

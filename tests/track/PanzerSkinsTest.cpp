@@ -15,6 +15,7 @@
 #include "board/BoardLayout.h"
 #include "board/ItemDropHandler.h"
 #include "scenes/GameData.h"
+#include "tests/TestNames.h"
 
 namespace {
 using game::PanzerSkins;
@@ -28,6 +29,7 @@ std::string Table(const std::string& level) {
 }
 
 struct BadTable {
+    const char* name;
     std::string text;
     const char* entry;
     const char* fault;
@@ -46,12 +48,14 @@ TEST_P(BadUnits, NameTheFileTheEntryAndTheFault) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Tables, BadUnits,
-    ::testing::Values(BadTable{R"({"levels": []})", "levels", "no levels"},
-                      BadTable{Table(R"({"spriteIdle1": "a.svg"})"), "/levels/1", "spriteIdle2"},
-                      BadTable{Table(std::string(Level).replace(std::string(Level).find("120"), 3, "-1")),
-                               "/levels/1/speed", "negative"},
-                      BadTable{Table(std::string(Level).replace(std::string(Level).find("5,"), 1, "0")),
-                               "/levels/1/costPerLap", "positive"}));
+    ::testing::Values(
+        BadTable{"NoLevels", R"({"levels": []})", "levels", "no levels"},
+        BadTable{"MissingSprite", Table(R"({"spriteIdle1": "a.svg"})"), "/levels/1", "spriteIdle2"},
+        BadTable{"NegativeSpeed", Table(std::string(Level).replace(std::string(Level).find("120"), 3, "-1")),
+                 "/levels/1/speed", "negative"},
+        BadTable{"FreeLap", Table(std::string(Level).replace(std::string(Level).find("5,"), 1, "0")),
+                 "/levels/1/costPerLap", "positive"}),
+    testnames::ByName{});
 
 // The real table: every level reachable, prices and incomes rising, and the income per second the
 // game shows within a fifth of what the unit earns on the suggested route.

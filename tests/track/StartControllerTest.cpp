@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/LevelManager.h"
+#include "tests/TestNames.h"
 #include "tests/board/TrackZoneFixture.h"
 
 namespace {
@@ -43,7 +44,11 @@ TEST_P(PlaceCount, ComesFromLevelAndHighestUnitCappedAtTenAndLaysOutAColumn) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, PlaceCount,
                          ::testing::Values(PlaceCase{1, 0, 3}, PlaceCase{1, 2, 3}, PlaceCase{1, 5, 4},
-                                           PlaceCase{3, 11, 8}, PlaceCase{8, 0, 10}, PlaceCase{20, 29, 10}));
+                                           PlaceCase{3, 11, 8}, PlaceCase{8, 0, 10}, PlaceCase{20, 29, 10}),
+                         [](const auto& info) {
+                             return "Level_" + testnames::Number(info.param.playerLevel) + "_Unit_" +
+                                    testnames::Number(info.param.maxUnitLevel);
+                         });
 
 TEST_F(Places, NewGameShowsThreeFreePlacesAndZeroIncomeOnceStarted) {
     OpenWithTrack(1);
@@ -112,7 +117,12 @@ TEST_P(IncomeBoosts, IncomeAddsBothIncomeBoostsAndMultipliesBySpeed) {
 INSTANTIATE_TEST_SUITE_P(Boosts, IncomeBoosts,
                          ::testing::Values(BoostCase{1, 0, 1, 1}, BoostCase{5, 0, 2, 10},
                                            BoostCase{1, 0.1f, 1, 1.1f}, BoostCase{5, 0.5f, 1, 5.5},
-                                           BoostCase{1, 0, 2, 2}));
+                                           BoostCase{1, 0, 2, 2}),
+                         [](const auto& info) {
+                             return "Coin_" + testnames::Number(info.param.coin) + "_Endless_" +
+                                    testnames::Number(info.param.endless) + "_Speed_" +
+                                    testnames::Number(info.param.speed);
+                         });
 
 TEST_F(Places, EachFrameOfARunningBoostAndItsEndRefreshTheIncomeText) {
     OpenWithTrack(1);
