@@ -17,6 +17,20 @@ constexpr const char* PrizesField = "prizes";
 constexpr const char* KindField = "kind";
 constexpr const char* AmountField = "amount";
 
+// The spin eases by spinSpeed × the frame time each frame; far above the frame rate it is instant.
+constexpr double MaxSpinSpeed = 100;
+// The most of each prize one sector may give: boxes, hours of income, premium, boost seconds.
+constexpr int MaxBoxes = 100;
+constexpr int MaxMoneyHours = 720;
+constexpr int MaxBoostSeconds = 3600;
+const std::map<WheelPrizeKind, int> MostPerKind = {
+    {WheelPrizeKind::Boxes, MaxBoxes},
+    {WheelPrizeKind::Money, MaxMoneyHours},
+    {WheelPrizeKind::Premium, MaxPremiumAmount},
+    {WheelPrizeKind::IncomeBoost, MaxBoostSeconds},
+    {WheelPrizeKind::SpeedBoost, MaxBoostSeconds},
+};
+
 const std::map<std::string, WheelPrizeKind> Kinds = {
     {"boxes", WheelPrizeKind::Boxes},           {"money", WheelPrizeKind::Money},
     {"premium", WheelPrizeKind::Premium},       {"incomeBoost", WheelPrizeKind::IncomeBoost},
@@ -37,7 +51,8 @@ WheelPrize ReadPrize(const engine::DataEntry& entry) {
     if (found == Kinds.end())
         entry.Field(KindField).Fail("'" + kind +
                                     "' is no prize; boxes, money, premium, incomeBoost or speedBoost");
-    return {found->second, Positive(entry, AmountField)};
+    return {found->second,
+            AtMost(entry, AmountField, Positive(entry, AmountField), MostPerKind.at(found->second))};
 }
 
 WheelConfig::Grade ReadGrade(const engine::DataEntry& entry, const std::vector<LocElement>& texts) {
@@ -61,9 +76,10 @@ WheelConfig WheelConfig::Read(const engine::DataFile& file, const std::vector<Lo
     const engine::DataEntry root = file.Root();
     root.RefuseUnknownFields({SpinSpeedField, PremiumCostField, GradesField});
     WheelConfig c;
-    c.spinSpeed = static_cast<float>(root.Double(SpinSpeedField));
-    if (!(c.spinSpeed > 0)) root.Field(SpinSpeedField).Fail("spinSpeed must be above 0");
-    c.premiumCost = Positive(root, PremiumCostField);
+    const double spinSpeed = root.Double(SpinSpeedField);
+    if (!(spinSpeed > 0)) root.Field(SpinSpeedField).Fail("spinSpeed must be above 0");
+    c.spinSpeed = static_cast<float>(AtMost(root, SpinSpeedField, spinSpeed, MaxSpinSpeed));
+    c.premiumCost = AtMost(root, PremiumCostField, Positive(root, PremiumCostField), MaxPremiumAmount);
     const std::vector<engine::DataEntry> grades = root.Items(GradesField);
     if (grades.size() != GradeCount)
         root.Field(GradesField)

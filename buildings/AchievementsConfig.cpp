@@ -12,16 +12,21 @@ constexpr const char* LevelField = "unitLevel";
 constexpr const char* TiersField = "tiers";
 constexpr const char* TargetField = "targetCount";
 constexpr const char* RewardField = "rewardDonate";
+// The id ends stored keys; a few rows are all the window shows.
+constexpr int MaxId = 999;
+// More units of one level than a player ever merges.
+constexpr int MaxTargetCount = 100000;
 
 AchievementsReward ReadTier(const engine::DataEntry& entry) {
     entry.RefuseUnknownFields({TargetField, RewardField});
-    return {AtLeast(entry, TargetField, 1), AtLeast(entry, RewardField, 1)};
+    return {AtMost(entry, TargetField, AtLeast(entry, TargetField, 1), MaxTargetCount),
+            AtMost(entry, RewardField, AtLeast(entry, RewardField, 1), MaxPremiumAmount)};
 }
 
 AchievementsConfig::Row ReadRow(const engine::DataEntry& entry, int unitCount) {
     entry.RefuseUnknownFields({IdField, LevelField, TiersField});
     AchievementsConfig::Row row;
-    row.achievementId = AtLeast(entry, IdField, 0);
+    row.achievementId = AtMost(entry, IdField, AtLeast(entry, IdField, 0), MaxId);
     row.unitLevel = AtLeast(entry, LevelField, 0);
     if (row.unitLevel >= unitCount)
         entry.Field(LevelField)

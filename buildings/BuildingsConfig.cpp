@@ -16,6 +16,8 @@ constexpr const char* HoursField = "offlineHours";
 constexpr const char* RatingField = "rating";
 // Not built and built at least once.
 constexpr size_t FewestLevels = 2;
+// A month away is more than any storage needs to hold.
+constexpr int MaxOfflineHours = 720;
 
 struct Kind {
     const char* field;
@@ -31,58 +33,61 @@ constexpr std::array<Kind, 5> Kinds = {{
 }};
 
 Number ReadPrice(const engine::DataEntry& entry) {
-    const engine::DataEntry price = entry.Field(PriceField);
-    price.RefuseUnknownFields({"mainPart", "powerPart"});
-    return ReadStoredPrice(price, "a price must be above zero");
+    return ReadStoredPrice(entry.Field(PriceField), "a price must be above zero");
 }
 
-BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool storage) {
+BuildingsConfig::Level ReadLevel(const engine::DataEntry& entry, bool top, bool storage,
+                                 const std::vector<LocElement>& texts) {
     std::set<std::string> known{SpriteField, GivesField};
     if (!top) known.insert(PriceField);
     if (storage) known.insert(HoursField);
     entry.RefuseUnknownFields(known);
     BuildingsConfig::Level level;
     level.sprite = NonEmpty(entry, SpriteField);
-    level.gives = NonEmpty(entry, GivesField);
+    level.gives = TextKey(entry, GivesField, texts);
     if (!top) level.price = ReadPrice(entry);
     if (storage) {
         level.offlineHours = entry.Int(HoursField);
         if (level.offlineHours < 0) entry.Field(HoursField).Fail("hours can't be negative");
+        AtMost(entry, HoursField, level.offlineHours, MaxOfflineHours);
     }
     return level;
 }
 
-BuildingsConfig::Building ReadBuilding(const engine::DataEntry& entry, bool storage) {
+BuildingsConfig::Building ReadBuilding(const engine::DataEntry& entry, bool storage,
+                                       const std::vector<LocElement>& texts) {
     entry.RefuseUnknownFields({NameField, LevelsField});
     BuildingsConfig::Building building;
-    building.name = NonEmpty(entry, NameField);
+    building.name = TextKey(entry, NameField, texts);
     const std::vector<engine::DataEntry> levels = entry.Items(LevelsField);
     if (levels.size() < FewestLevels)
         entry.Field(LevelsField).Fail("needs the unbuilt level and at least one more");
     for (size_t i = 0; i < levels.size(); ++i)
-        building.levels.push_back(ReadLevel(levels[i], i + 1 == levels.size(), storage));
+        building.levels.push_back(ReadLevel(levels[i], i + 1 == levels.size(), storage, texts));
     return building;
 }
 
-BuildingsConfig::Placeholder ReadPlaceholder(const engine::DataEntry& entry) {
+BuildingsConfig::Placeholder ReadPlaceholder(const engine::DataEntry& entry,
+                                             const std::vector<LocElement>& texts) {
     entry.RefuseUnknownFields({NameField, SpriteField, GivesField});
-    return {NonEmpty(entry, NameField), NonEmpty(entry, SpriteField), NonEmpty(entry, GivesField)};
+    return {TextKey(entry, NameField, texts), NonEmpty(entry, SpriteField),
+            TextKey(entry, GivesField, texts)};
 }
 }  // namespace
 
-BuildingsConfig BuildingsConfig::Load(const std::string& dataFolder) {
-    return Read(engine::DataFile::Load(dataFolder, FileName));
+BuildingsConfig BuildingsConfig::Load(const std::string& dataFolder, const std::vector<LocElement>& texts) {
+    return Read(engine::DataFile::Load(dataFolder, FileName), texts);
 }
 
-BuildingsConfig BuildingsConfig::Read(const engine::DataFile& file) {
+BuildingsConfig BuildingsConfig::Read(const engine::DataFile& file, const std::vector<LocElement>& texts) {
     const engine::DataEntry root = file.Root();
     std::set<std::string> known{RatingField};
     for (const Kind& kind : Kinds) known.insert(kind.field);
     root.RefuseUnknownFields(known);
     BuildingsConfig c;
     for (const Kind& kind : Kinds)
-        c.*kind.member = ReadBuilding(root.Field(kind.field).Named(kind.field), kind.storesHours);
-    c.rating = ReadPlaceholder(root.Field(RatingField).Named(RatingField));
+        c.*kind.member = ReadBuilding(root.Field(kind.field).Named(kind.field), kind.storesHours, texts);
+    c.rating = ReadPlaceholder(root.Field(RatingField).Named(RatingField), texts);
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocElement.h"
 #include "core/Number.h"
 #include "engine/DataFile.h"
 
@@ -41,9 +42,10 @@ struct BuildingsConfig {
     Building mission;
     Placeholder rating;
 
-    // Faults throw engine::DataError naming the file, the entry and the fault.
-    static BuildingsConfig Load(const std::string& dataFolder);
-    static BuildingsConfig Read(const engine::DataFile& file);
+    // Faults throw engine::DataError naming the file, the entry and the fault; every text must be a
+    // key of the text table.
+    static BuildingsConfig Load(const std::string& dataFolder, const std::vector<LocElement>& texts);
+    static BuildingsConfig Read(const engine::DataFile& file, const std::vector<LocElement>& texts);
 };
 
 }  // namespace game

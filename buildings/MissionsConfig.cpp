@@ -15,6 +15,8 @@ constexpr const char* TargetField = "targetCount";
 constexpr const char* RewardKindField = "rewardKind";
 constexpr const char* AmountField = "rewardAmount";
 constexpr int DefaultPremiumAmount = 5;
+// More than a day of play could ever count.
+constexpr int MaxTargetCount = 100000;
 // Two are drawn each day, and they must differ.
 constexpr size_t FewestMissions = 2;
 
@@ -45,26 +47,27 @@ Value ReadWord(const engine::DataEntry& entry, const char* field, const std::arr
     entry.Field(field).Fail("'" + text + "' is none of " + allowed);
 }
 
-MissionsConfig::Mission ReadMission(const engine::DataEntry& entry) {
+MissionsConfig::Mission ReadMission(const engine::DataEntry& entry, const std::vector<LocElement>& texts) {
     entry.RefuseUnknownFields({KindField, KeyField, TitleField, TargetField, RewardKindField, AmountField});
     MissionsConfig::Mission m;
     m.kind = ReadWord(entry, KindField, Kinds);
     m.missionKey = NonEmpty(entry, KeyField);
-    m.title = NonEmpty(entry, TitleField);
-    m.targetCount = AtLeast(entry, TargetField, entry.Int(TargetField), 1);
+    m.title = TextKey(entry, TitleField, texts);
+    m.targetCount = AtMost(entry, TargetField, AtLeast(entry, TargetField, 1), MaxTargetCount);
     m.rewardKind = ReadWord(entry, RewardKindField, RewardKinds);
     m.rewardAmount = AtLeast(entry, AmountField, entry.Int(AmountField, DefaultPremiumAmount), 1);
+    AtMost(entry, AmountField, m.rewardAmount, MaxPremiumAmount);
     if (m.rewardKind == MissionRewardKind::Coins && entry.Has(AmountField))
         entry.Field(AmountField).Fail("a coins mission pays an hour of income, not an amount");
     return m;
 }
 }  // namespace
 
-MissionsConfig MissionsConfig::Load(const std::string& dataFolder) {
-    return Read(engine::DataFile::Load(dataFolder, FileName));
+MissionsConfig MissionsConfig::Load(const std::string& dataFolder, const std::vector<LocElement>& texts) {
+    return Read(engine::DataFile::Load(dataFolder, FileName), texts);
 }
 
-MissionsConfig MissionsConfig::Read(const engine::DataFile& file) {
+MissionsConfig MissionsConfig::Read(const engine::DataFile& file, const std::vector<LocElement>& texts) {
     const engine::DataEntry root = file.Root();
     root.RefuseUnknownFields({MissionsField});
     const std::vector<engine::DataEntry> entries = root.Items(MissionsField);
@@ -72,7 +75,7 @@ MissionsConfig MissionsConfig::Read(const engine::DataFile& file) {
     MissionsConfig c;
     std::set<std::string> seenKeys;
     for (const engine::DataEntry& entry : entries) {
-        c.missions.push_back(ReadMission(entry));
+        c.missions.push_back(ReadMission(entry, texts));
         const std::string& key = c.missions.back().missionKey;
         if (!seenKeys.insert(key).second)
             entry.Field(KeyField).Fail("'" + key + "' is used by another mission");

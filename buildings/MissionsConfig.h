@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "buildings/MissionRewardKind.h"
+#include "core/LocElement.h"
 #include "engine/DataFile.h"
 
 namespace game {
@@ -26,9 +27,10 @@ struct MissionsConfig {
 
     std::vector<Mission> missions;
 
-    // Faults throw engine::DataError naming the file, the entry and the fault.
-    static MissionsConfig Load(const std::string& dataFolder);
-    static MissionsConfig Read(const engine::DataFile& file);
+    // Faults throw engine::DataError naming the file, the entry and the fault; every text must be a
+    // key of the text table.
+    static MissionsConfig Load(const std::string& dataFolder, const std::vector<LocElement>& texts);
+    static MissionsConfig Read(const engine::DataFile& file, const std::vector<LocElement>& texts);
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@ constexpr TextField TextFields[] = {
     {"engText", "English", &LocElement::engText},
 };
 
+// A word for the translator beside the texts; no code reads it.
+constexpr const char* NoteField = "note";
+
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -32,6 +35,7 @@ bool HasOuterBlank(const std::string& key) {
 }
 
 LocElement ReadElement(const engine::DataEntry& item) {
+    item.RefuseUnknownFields({"key", "rusText", "engText", NoteField});
     LocElement element;
     element.key = item.String("key");
     if (IsBlank(element.key)) item.Fail("empty key");
@@ -74,7 +78,9 @@ std::vector<LocElement> LocalizationBase::LoadTable(const std::string& dataFolde
 std::vector<LocElement> LocalizationBase::ReadTable(const engine::DataFile& file) {
     std::vector<LocElement> table;
     std::unordered_map<std::string, std::string> firstPlace;
-    for (const engine::DataEntry& item : file.Root().Items("entries")) {
+    const engine::DataEntry root = file.Root();
+    root.RefuseUnknownFields({"entries"});
+    for (const engine::DataEntry& item : root.Items("entries")) {
         LocElement element = ReadElement(item);
         auto [first, isNew] = firstPlace.emplace(element.key, item.Path());
         if (!isNew) item.Named(element.key).Fail("key given twice (first at " + first->second + ")");

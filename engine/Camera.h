@@ -7,7 +7,8 @@ namespace engine {
 // Orthographic camera looking down -z; orthographicSize is half the visible height in world units.
 class Camera : public Component {
 public:
-    float orthographicSize = 9.6f;
+    static constexpr float DefaultOrthographicSize = 9.6f;
+    float orthographicSize = DefaultOrthographicSize;
 
     // The first active and enabled camera of the loaded scenes, or null.
     static Camera* Main();

@@ -4,25 +4,34 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/DataChecks.h"
 #include "core/LocalizationBase.h"
 #include "engine/DataFile.h"
+#include "scenes/GameScenes.h"
 
 namespace game {
 namespace {
 constexpr const char* StartFile = "start.json";
 constexpr const char* ColorsFile = "colors.json";
 constexpr const char* LinksFile = "links.json";
+// Longer than this the player would take the loading screen for a hang.
+constexpr double MaxLoadingSeconds = 60;
 
 StartConfig ReadStart(const std::string& folder) {
     engine::DataFile file = engine::DataFile::Load(folder, StartFile);
     engine::DataEntry root = file.Root();
+    root.RefuseUnknownFields({"gameSceneName", "link", "infoLink", "loadingDuration"});
     StartConfig c;
     c.gameSceneName = root.String("gameSceneName");
+    if (c.gameSceneName != GameSceneName && c.gameSceneName != StartSceneName)
+        root.Field("gameSceneName")
+            .Fail("'" + c.gameSceneName + "' is no scene of the game (" + GameSceneName + " or " +
+                  StartSceneName + ")");
     c.link = root.String("link");
     c.infoLink = root.String("infoLink");
     double duration = root.Double("loadingDuration");
     if (duration < 0) root.Field("loadingDuration").Fail("a duration can't be negative");
-    c.loadingDuration = static_cast<float>(duration);
+    c.loadingDuration = static_cast<float>(AtMost(root, "loadingDuration", duration, MaxLoadingSeconds));
     return c;
 }
 
@@ -156,11 +165,11 @@ std::shared_ptr<const GameData> GameData::Load(const std::string& folder) {
     data->economy = EconomyConfig::Load(folder);
     data->offline = OfflineIncomeConfig::Load(folder);
     data->route = RouteConfig::Load(folder);
-    data->buildings = BuildingsConfig::Load(folder);
+    data->buildings = BuildingsConfig::Load(folder, data->texts);
     data->shop = ShopConfig::Load(folder);
     data->moneyOffers = MoneyOffersConfig::Load(folder, data->texts);
     data->wheel = WheelConfig::Load(folder, data->texts);
-    data->missions = MissionsConfig::Load(folder);
+    data->missions = MissionsConfig::Load(folder, data->texts);
     data->achievements = AchievementsConfig::Load(folder, static_cast<int>(data->units.size()));
     data->adverts = AdvertsConfig::Load(folder);
     data->boosts = BoostWindowsConfig::Load(folder);

@@ -4,10 +4,14 @@
 #include <set>
 #include <string>
 
+#include "core/DataChecks.h"
+
 namespace game {
 namespace {
 // Shorter than this, interstitials would crowd out the game.
 constexpr double MinIntervalSeconds = 10;
+// Longer than this, no session would ever see one.
+constexpr double MaxIntervalSeconds = 3600;
 // Longer than this a load is a typo (milliseconds given for seconds), not a slow network.
 constexpr double MaxLoadSeconds = 60;
 constexpr const char* StandInField = "desktopStandIn";
@@ -57,7 +61,8 @@ AdvertsConfig AdvertsConfig::Read(const engine::DataFile& file) {
     if (!std::isfinite(interval) || interval < MinIntervalSeconds)
         root.Field("interstitialIntervalSeconds")
             .Fail("must be at least " + std::to_string(static_cast<int>(MinIntervalSeconds)) + " seconds");
-    c.interstitialIntervalSeconds = static_cast<float>(interval);
+    c.interstitialIntervalSeconds =
+        static_cast<float>(AtMost(root, "interstitialIntervalSeconds", interval, MaxIntervalSeconds));
     const engine::DataEntry standIn = root.Field(StandInField);
     standIn.RefuseUnknownFields({"rewarded", "interstitial"});
     c.rewardedLoading = ReadLoading(standIn, "rewarded");

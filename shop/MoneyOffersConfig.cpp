@@ -8,6 +8,8 @@ constexpr const char* OffersField = "offers";
 constexpr const char* HoursField = "countHours";
 constexpr const char* CostField = "cost";
 constexpr const char* CaptionField = "caption";
+// A month of income is more than any offer would sell.
+constexpr int MaxHours = 720;
 }  // namespace
 
 MoneyOffersConfig MoneyOffersConfig::Load(const std::string& dataFolder,
@@ -26,8 +28,9 @@ MoneyOffersConfig MoneyOffersConfig::Read(const engine::DataFile& file,
     MoneyOffersConfig c;
     for (const engine::DataEntry& entry : entries) {
         entry.RefuseUnknownFields({HoursField, CostField, CaptionField});
-        c.offers.push_back(
-            {Positive(entry, HoursField), Positive(entry, CostField), TextKey(entry, CaptionField, texts)});
+        c.offers.push_back({AtMost(entry, HoursField, Positive(entry, HoursField), MaxHours),
+                            AtMost(entry, CostField, Positive(entry, CostField), MaxPremiumAmount),
+                            TextKey(entry, CaptionField, texts)});
     }
     return c;
 }

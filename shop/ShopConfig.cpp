@@ -11,6 +11,7 @@ std::vector<Improvement> ReadLadder(const engine::DataEntry& root, const std::st
     if (entries.empty()) root.Field(field).Fail("a ladder needs at least one step");
     std::vector<Improvement> steps;
     for (const engine::DataEntry& entry : entries) {
+        entry.RefuseUnknownFields({"value", "price"});
         Improvement step{entry.Int("value"),
                          ReadStoredPrice(entry.Field("price"), "the price must be above zero")};
         if (step.value <= 0 || step.value > maxPercent)
@@ -30,6 +31,7 @@ ShopConfig ShopConfig::Load(const std::string& dataFolder) {
 
 ShopConfig ShopConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
+    root.RefuseUnknownFields({"incomeLevels", "discountLevels"});
     ShopConfig c;
     c.incomeLevels = ReadLadder(root, "incomeLevels", MaxIncomePercent);
     c.discountLevels = ReadLadder(root, "discountLevels", MaxDiscountPercent);

@@ -1,7 +1,9 @@
 #include "track/PanzerSkins.h"
 
 #include <cmath>
+#include <set>
 
+#include "core/DataChecks.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 
@@ -18,16 +20,17 @@ constexpr SpriteField SpriteFields[] = {
     {"spritePanzer", &panzerSpecifications::spritePanzer},
 };
 
+// Ten times the designer's fastest units: a lap in well under a second.
+constexpr double MaxSpeed = 1000;
+
 Number ReadMoney(const engine::DataEntry& entry, const std::string& field) {
-    const engine::DataEntry value = entry.Field(field);
-    const double mainPart = value.Double("mainPart");
-    const int powerPart = value.Int("powerPart");
-    if (!std::isfinite(mainPart) || mainPart <= 0) value.Fail("an amount must be a positive number");
-    if (powerPart < 0) value.Fail("a power can't be negative");
-    return Number(mainPart, powerPart);
+    return ReadStoredPrice(entry.Field(field), "an amount must be a positive number");
 }
 
 panzerSpecifications ReadLevel(const engine::DataEntry& item) {
+    std::set<std::string> known{"costPerLap", "costPanzer", "speed"};
+    for (const SpriteField& sprite : SpriteFields) known.insert(sprite.field);
+    item.RefuseUnknownFields(known);
     panzerSpecifications spec;
     for (const SpriteField& sprite : SpriteFields) {
         const std::string path = item.String(sprite.field);
@@ -38,7 +41,7 @@ panzerSpecifications ReadLevel(const engine::DataEntry& item) {
     spec.costPanzer = ReadMoney(item, "costPanzer");
     const double speed = item.Double("speed");
     if (!std::isfinite(speed) || speed < 0) item.Field("speed").Fail("a speed can't be negative");
-    spec.speed = static_cast<float>(speed);
+    spec.speed = static_cast<float>(AtMost(item, "speed", speed, MaxSpeed));
     return spec;
 }
 }  // namespace
@@ -54,6 +57,7 @@ std::vector<panzerSpecifications> PanzerSkins::LoadTable(const std::string& data
 std::vector<panzerSpecifications> PanzerSkins::ReadTable(const engine::DataFile& file) {
     std::vector<panzerSpecifications> table;
     const engine::DataEntry root = file.Root();
+    root.RefuseUnknownFields({"levels"});
     for (const engine::DataEntry& item : root.Items("levels")) table.push_back(ReadLevel(item));
     if (table.empty()) root.Field("levels").Fail("the unit table has no levels");
     return table;

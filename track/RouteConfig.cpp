@@ -1,32 +1,24 @@
 #include "track/RouteConfig.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "core/DataChecks.h"
 #include "track/MovePanzer.h"
 
 namespace game {
 namespace {
 constexpr size_t MinWayPoints = 2;
 
-engine::Vec2 ReadVec2(const engine::DataEntry& entry, const std::string& field) {
-    const engine::DataEntry value = entry.Field(field);
-    const auto& json = value.Json();
-    if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
-        value.Fail("must be a pair of numbers [x, y]");
-    return {json[0].get<float>(), json[1].get<float>()};
-}
+// A full turn either way covers every heading and tilt.
+constexpr double MaxDegrees = 360;
+// From too small to see to a unit that fills the track.
+constexpr double MinUnitScale = 0.01;
+constexpr double MaxUnitScale = 10;
+// The finish trigger's least width: thinner than this nothing would ever cross it.
+constexpr float MinFinishSize = 0.01f;
 
-float ReadFloat(const engine::DataEntry& entry, const std::string& field) {
-    const double value = entry.Double(field);
-    if (!std::isfinite(value)) entry.Field(field).Fail("must be a finite number");
-    return static_cast<float>(value);
-}
-
-std::string ShortText(float v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
+float ReadDegrees(const engine::DataEntry& entry, const char* field) {
+    return FloatBetween(entry, field, -MaxDegrees, MaxDegrees);
 }
 
 float Round3(float v) {
@@ -41,10 +33,11 @@ RouteConfig::Point ReadPoint(const engine::DataEntry& entry, size_t index) {
     RouteConfig::Point p;
     p.name = entry.String("name", "way point " + std::to_string(index));
     const engine::DataEntry named = entry.Named(p.name);
-    p.position = ReadVec2(named, "position");
-    p.heading = ReadFloat(named, "heading");
+    named.RefuseUnknownFields({"name", "position", "heading", "rotator"});
+    p.position = ScreenPoint(named, "position");
+    p.heading = ReadDegrees(named, "heading");
     p.turns = named.Has("rotator");
-    if (p.turns) p.rotator = ReadVec2(named, "rotator");
+    if (p.turns) p.rotator = ScreenPoint(named, "rotator");
     return p;
 }
 
@@ -80,20 +73,22 @@ RouteConfig RouteConfig::Load(const std::string& dataFolder) {
 
 RouteConfig RouteConfig::Read(const engine::DataFile& file) {
     const engine::DataEntry root = file.Root();
+    root.RefuseUnknownFields({"unit", "start", "finish", "wayPoints"});
     RouteConfig route;
     const engine::DataEntry unit = root.Field("unit");
-    route.turnRadiusX = ReadFloat(unit, "turnRadiusX");
-    route.turnRadiusY = ReadFloat(unit, "turnRadiusY");
-    route.turnTilt = ReadFloat(unit, "turnTilt");
-    route.unitScale = ReadFloat(unit, "scale");
-    route.spriteScale = ReadFloat(unit, "spriteScale");
-    if (route.spriteScale < MinSpriteScale || route.spriteScale > MaxSpriteScale)
-        unit.Field("spriteScale")
-            .Fail("must lie between " + ShortText(MinSpriteScale) + " and " + ShortText(MaxSpriteScale));
-    route.start = ReadVec2(root, "start");
+    unit.RefuseUnknownFields({"turnRadiusX", "turnRadiusY", "turnTilt", "scale", "spriteScale"});
+    // A turn wider than the screen would leave it.
+    const engine::Vec2 screen = ScreenHalfSize() * 2.0f;
+    route.turnRadiusX = FloatBetween(unit, "turnRadiusX", -screen.x, screen.x);
+    route.turnRadiusY = FloatBetween(unit, "turnRadiusY", -screen.x, screen.x);
+    route.turnTilt = ReadDegrees(unit, "turnTilt");
+    route.unitScale = FloatBetween(unit, "scale", MinUnitScale, MaxUnitScale);
+    route.spriteScale = FloatBetween(unit, "spriteScale", MinSpriteScale, MaxSpriteScale);
+    route.start = ScreenPoint(root, "start");
     const engine::DataEntry finish = root.Field("finish");
-    route.finishPosition = ReadVec2(finish, "position");
-    route.finishSize = ReadVec2(finish, "size");
+    finish.RefuseUnknownFields({"position", "size"});
+    route.finishPosition = ScreenPoint(finish, "position");
+    route.finishSize = PairBetween(finish, "size", {MinFinishSize, MinFinishSize}, screen);
     const std::vector<engine::DataEntry> entries = root.Items("wayPoints");
     for (size_t i = 0; i < entries.size(); ++i) route.wayPoints.push_back(ReadPoint(entries[i], i));
     CheckRoute(route, entries, root);

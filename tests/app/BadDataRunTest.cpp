@@ -62,4 +62,31 @@ TEST_F(BadDataRuns, AColourOrLinkTableItCannotTrustStopsTheStart) {
     }
 }
 
+TEST_F(BadDataRuns, AWorkingLookingMistakeInTheRealTablesStopsTheStart) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start.json", R"("loadingDuration": 2.0)", R"("loadingDuration": 1e300)",
+         "data/start.json: entry '/loadingDuration': must be at most 60"},
+        {"board.json", R"("defaultState": 3,)", R"("defaultState": 3, "defaultStat": 1,)",
+         "data/board.json: entry '/layers/0': unknown field 'defaultStat'"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::ifstream in(folder / "data" / c.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string table = text.str();
+        ASSERT_NE(table.find(c.from), std::string::npos) << c.file;
+        table.replace(table.find(c.from), std::string(c.from).size(), c.to);
+        Outcome out = RunWith(c.file, table);
+        EXPECT_EQ(out.status, 2) << c.file;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << out.errors;
+    }
+}
+
 }  // namespace

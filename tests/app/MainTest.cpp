@@ -118,6 +118,9 @@ struct BadLine {
     std::vector<std::string> args;
     const char* message;
 };
+void PrintTo(const BadLine& line, std::ostream* out) {
+    *out << line.name;
+}
 class RefusedCommandLines : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RefusedCommandLines, StopWithAMessageBeforeAnythingRuns) {

@@ -60,6 +60,9 @@ struct BadTable {
 };
 class BadBuildings : public ::testing::TestWithParam<BadTable> {};
 
+// The text keys the tables below use.
+const std::vector<game::LocElement> Texts = {{"n", "н", "n"}, {"k", "к", "k"}};
+
 constexpr const char* Level0 =
     R"({"sprite": "a.svg", "gives": "k", "price": {"mainPart": 100, "powerPart": 0}})";
 constexpr const char* Top = R"({"sprite": "b.svg", "gives": "k"})";
@@ -77,7 +80,7 @@ std::string Table(const std::string& garageLevels, const std::string& storageHou
 
 TEST(GoodBuildings, AWellFormedTableReadsItsLevelsAndPrices) {
     const auto file = engine::DataFile::Parse("data/buildings.json", Table(std::string(Level0) + ", " + Top));
-    const BuildingsConfig c = BuildingsConfig::Read(file);
+    const BuildingsConfig c = BuildingsConfig::Read(file, Texts);
     EXPECT_EQ(c.garage.MaxLevel(), 1);
     EXPECT_EQ(c.garage.levels[0].price, game::Number(100, 0));
     EXPECT_EQ(c.storage.levels[1].offlineHours, 2);
@@ -87,7 +90,7 @@ TEST(GoodBuildings, AWellFormedTableReadsItsLevelsAndPrices) {
 TEST_P(BadBuildings, TheStartStopsWithAMessageNamingTheFault) {
     const auto file = engine::DataFile::Parse("data/buildings.json", GetParam().garage);
     try {
-        BuildingsConfig::Read(file);
+        BuildingsConfig::Read(file, Texts);
         FAIL() << GetParam().what << " was read";
     } catch (const engine::DataError& e) {
         EXPECT_EQ(e.File(), "data/buildings.json");
@@ -102,6 +105,10 @@ const std::string FreeStep = Table(
     R"({"sprite": "a.svg", "gives": "k", "price": {"mainPart": 0, "powerPart": 0}}, )" + std::string(Top));
 const std::string Misspelt = Table(
     R"({"sprit": "a.svg", "gives": "k", "price": {"mainPart": 1, "powerPart": 0}}, )" + std::string(Top));
+const std::string UnknownText = Table(
+    R"({"sprite": "a.svg", "gives": "Buildings.Garage.Givse1", "price": {"mainPart": 1, "powerPart": 0}}, )" +
+    std::string(Top));
+const std::string YearsOfHours = Table(std::string(Level0) + ", " + Top, "100000");
 const std::string NegativeHours = Table(std::string(Level0) + ", " + Top, "-1");
 const std::string NoStorage =
     std::string(R"({"garage": {"name": "n", "levels": [)") + Level0 + ", " + Top + "]}}";
@@ -114,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTable{"a step without a price", UnpricedStep.c_str(), "missing field 'price'"},
                       BadTable{"a free step", FreeStep.c_str(), "above zero"},
                       BadTable{"a misspelt field", Misspelt.c_str(), "unknown field 'sprit'"},
+                      BadTable{"a text that is not in the table", UnknownText.c_str(),
+                               "'Buildings.Garage.Givse1' is no key of the text table"},
+                      BadTable{"years of storage hours", YearsOfHours.c_str(), "must be at most 720"},
                       BadTable{"negative storage hours", NegativeHours.c_str(), "negative"},
                       BadTable{"a missing building", NoStorage.c_str(), "missing field 'storage'"}),
     [](const auto& info) { return testnames::Words(info.param.what); });

@@ -30,7 +30,7 @@ TEST(GoodMissions, APremiumMissionWithoutAnAmountPaysFive) {
         "data/missions.json",
         R"({"missions": [{"kind": "ads", "missionKey": "A", "title": "t", "targetCount": 3, "rewardKind": "premium"},
                          {"kind": "maxBoost", "missionKey": "B", "title": "t", "targetCount": 1, "rewardKind": "coins"}]})");
-    const MissionsConfig c = MissionsConfig::Read(file);
+    const MissionsConfig c = MissionsConfig::Read(file, {{"t", "т", "t"}});
     ASSERT_EQ(c.missions.size(), 2u);
     EXPECT_EQ(c.missions[0].rewardAmount, 5);
     EXPECT_EQ(c.missions[0].targetCount, 3);
@@ -55,7 +55,7 @@ TEST_P(BadMissions, AreRefusedWithTheFieldAndTheFault) {
         std::string(R"({"missions": [)") + First + (second.empty() ? "" : ", " + second) + "]}";
     const auto file = engine::DataFile::Parse("data/missions.json", text);
     try {
-        MissionsConfig::Read(file);
+        MissionsConfig::Read(file, {{"t", "т", "t"}});
         FAIL() << "accepted";
     } catch (const engine::DataError& e) {
         EXPECT_EQ(e.File(), "data/missions.json");

@@ -294,7 +294,9 @@ TEST(TextTable, BadTablesAreRefusedNamingEntryAndFault) {
          "data/texts.json: entry 'shop.title': key given twice (first at /entries/1)"},
         {R"({"entries": [{"key": "a", "rusText": "а", "rusText": "б", "engText": "a"}]})",
          "data/texts.json: entry '/entries/0': field 'rusText' given twice"},
-        {R"({"texts": []})", "data/texts.json: missing field 'entries'"},
+        {R"({"texts": []})", "data/texts.json: unknown field 'texts'"},
+        {R"({"entries": [{"key": "ON", "rusText": "ВКЛ", "engTxt": "ON"}]})",
+         "data/texts.json: entry '/entries/0': unknown field 'engTxt'"},
         {R"({"entries": {}})", "data/texts.json: field 'entries' must be a list"},
         {R"([])", "data/texts.json: must be an object"},
     };
