@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/ImageInfo.h"
+#include "engine/SoundInfo.h"
 
 namespace engine {
 namespace {
@@ -69,8 +70,10 @@ std::string Assets::Check(const std::string& path, AssetKind kind) {
     switch (kind) {
         case AssetKind::Image:
             return ImageInfo::Read(full).error;
-        case AssetKind::Sound:
-            return CheckMagic(full, SoundMagic, "a WAV or OGG sound");
+        case AssetKind::Sound: {
+            std::string error = CheckMagic(full, SoundMagic, "a WAV or OGG sound");
+            return error.empty() ? SoundInfo::Check(full) : error;
+        }
         case AssetKind::Font:
             return CheckMagic(full, FontMagic, "a TrueType or OpenType font");
     }

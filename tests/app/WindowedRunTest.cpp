@@ -54,6 +54,19 @@ TEST_F(ProgramRuns, AMissingPictureStopsItBeforeTheWindowOpens) {
     EXPECT_EQ(out.errors.find("renderer"), std::string::npos) << "the window opened first";
 }
 
+TEST_F(ProgramRuns, ASoundCutShortStopsItBeforeTheWindowOpens) {
+    fs::path assets = folder / "assets";
+    fs::copy(fs::path(BRASTELMOOR_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const fs::path sound = assets / "sounds" / "merge.wav";
+    fs::resize_file(sound, fs::file_size(sound) / 2);
+    Outcome out = Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRASTELMOOR_ASSETS=" + assets.string(),
+                      "--scene start --frames 1");
+    EXPECT_EQ(out.status, 2);
+    EXPECT_NE(out.errors.find("the sound '" + sound.string() + "' is cut short"), std::string::npos)
+        << out.errors;
+    EXPECT_EQ(out.errors.find("renderer"), std::string::npos) << "the window opened first";
+}
+
 TEST_F(ProgramRuns, AScriptedRunSavesItsLastFrame) {
     fs::path shot = folder / "shot.png";
     Outcome out = Run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
