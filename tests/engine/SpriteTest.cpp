@@ -61,8 +61,9 @@ TEST_F(AssetFiles, SoundAndFontFilesAreCheckedByTheirSignature) {
     WriteFile("c.mp3", "ID3\3\0\0");
     WriteFile("d.ttf", std::string("\0\1\0\0\0\x10", 6));
     WriteFile("short.wav", "RI");
-    EXPECT_EQ(Assets::Check("a.wav", AssetKind::Sound), "");
-    EXPECT_EQ(Assets::Check("b.ogg", AssetKind::Sound), "");
+    // A right signature is not enough: these hold no sound to decode.
+    EXPECT_NE(Assets::Check("a.wav", AssetKind::Sound), "");
+    EXPECT_NE(Assets::Check("b.ogg", AssetKind::Sound), "");
     EXPECT_NE(Assets::Check("c.mp3", AssetKind::Sound), "");
     EXPECT_NE(Assets::Check("short.wav", AssetKind::Sound), "");
     EXPECT_EQ(Assets::Check("d.ttf", AssetKind::Font), "");
