@@ -121,42 +121,13 @@ void SelectUnit::ShowPrice(int level) {
     if (priceText) priceText->text = view.text;
 }
 
+// The per-frame gate lags a frame behind, so the spend itself refuses a short balance. The panel may
+// be gone by the time an advert's reward arrives.
 void SelectUnit::BuySelected() {
     if (!ShopItem::BoardHasRoom()) return;
     ShopItem* row = Row(selectedLevel);
     if (!row) return;
-    switch (row->GetState()) {
-        case ShopItemState::Money:
-            BuyForMoney();
-            break;
-        case ShopItemState::Premium:
-            BuyForPremium();
-            break;
-        case ShopItemState::FreeByAdvert:
-            BuyForAdvert();
-            break;
-        default:
-            break;
-    }
-}
-
-// The per-frame gate lags a frame behind, so the spend itself refuses a short balance. The stored
-// price stays undiscounted and rises by the same rule as in the unit shop.
-void SelectUnit::BuyForMoney() {
-    if (!CoinManager::Instance()->SpendMoney(ShopItem::Discounted(price))) return;
-    price = ShopItem::RaiseAndStorePrice(selectedLevel, price);
-    DeliverSelected();
-}
-
-void SelectUnit::BuyForPremium() {
-    if (!DonateManager::Instance()->SpendPremium(ShopItem::PremiumCost(selectedLevel))) return;
-    DeliverSelected();
-}
-
-// The panel may be gone by the time the reward arrives.
-void SelectUnit::BuyForAdvert() {
-    engine::Ref<SelectUnit> self(this);
-    AdsManager::ShowRewarded([self] {
+    ShopItem::SellUnit(row->GetState(), selectedLevel, price, [self = engine::Ref<SelectUnit>(this)] {
         if (self) self->DeliverSelected();
     });
 }

@@ -66,9 +66,6 @@ private:
     // The shop's row of a level, or null when the shop has none.
     ShopItem* Row(int level);
     void ShowPrice(int level);
-    void BuyForMoney();
-    void BuyForPremium();
-    void BuyForAdvert();
     void BindEntry(int level);
     void DrawEntry(int level);
     bool CanPay(ShopItemState state) const;

@@ -1,5 +1,6 @@
 #include "shop/ShopItem.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -136,45 +137,40 @@ bool ShopItem::BoardHasRoom() {
     return false;
 }
 
+// A money sale also shows the raised price at once: the row is not redrawn after a purchase.
 void ShopItem::OnBuyClicked() {
     if (!BoardHasRoom()) return;
+    SellUnit(state, level, price, [row = engine::Ref<ShopItem>(this), sold = state] {
+        if (!row) return;
+        if (sold == ShopItemState::Money && row->costText)
+            row->costText->text = Discounted(row->price).ToString();
+        row->DeliverUnit();
+    });
+    ShopController::Instance()->RefreshBuyButtons();
+}
+
+// Spending redraws every row (and re-reads a row's price from the store) before the new price
+// exists; the stored price is always the undiscounted one.
+void ShopItem::SellUnit(ShopItemState state, int level, Number& price,
+                        const std::function<void()>& delivered) {
     switch (state) {
+        case ShopItemState::Money: {
+            const Number paid = price;
+            if (!CoinManager::Instance()->SpendMoney(Discounted(paid))) return;
+            price = RaiseAndStorePrice(level, paid);
+            delivered();
+            break;
+        }
         case ShopItemState::Premium:
-            BuyForPremium();
+            if (DonateManager::Instance()->SpendPremium(PremiumCost(level))) delivered();
             break;
         case ShopItemState::FreeByAdvert:
-            BuyForAdvert();
-            break;
-        case ShopItemState::Money:
-            BuyForMoney();
+            AdsManager::ShowRewarded(delivered);
             break;
         case ShopItemState::Locked:
         case ShopItemState::Next:
             break;
     }
-    ShopController::Instance()->RefreshBuyButtons();
-}
-
-void ShopItem::BuyForPremium() {
-    if (!DonateManager::Instance()->SpendPremium(PremiumCost(level))) return;
-    DeliverUnit();
-}
-
-void ShopItem::BuyForAdvert() {
-    AdsManager::ShowRewarded([row = engine::Ref<ShopItem>(this)] {
-        if (row) row->DeliverUnit();
-    });
-}
-
-// Spending redraws every row (and re-reads this price from the store) before the new price exists;
-// the stored price is always the undiscounted one.
-void ShopItem::BuyForMoney() {
-    const Number paid = price;
-    const Number cost = Discounted(paid);
-    if (!CoinManager::Instance()->SpendMoney(cost)) return;
-    price = RaiseAndStorePrice(level, paid);
-    if (costText) costText->text = Discounted(price).ToString();
-    DeliverUnit();
 }
 
 void ShopItem::DeliverUnit() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/Number.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -61,13 +63,15 @@ public:
     static int PremiumCost(int level) { return PremiumPerLevel * level; }
     // Whether the board has a free slot for a bought unit; says so to the player when it has none.
     static bool BoardHasRoom();
+    // Sells one unit of a level in a selling state, for money (then `price`, the undiscounted price
+    // paid, rises to the next one), premium or a rewarded advert; `delivered` runs once it is paid.
+    // After an advert it runs later, so it must check that its owner still exists.
+    static void SellUnit(ShopItemState state, int level, Number& price,
+                         const std::function<void()>& delivered);
 
 private:
     void DrawBars();
     void DrawByState();
-    void BuyForMoney();
-    void BuyForPremium();
-    void BuyForAdvert();
 };
 
 }  // namespace game
