@@ -5,12 +5,8 @@
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
 #include "boosters/BoosterController.h"
-#include "core/ButtonTint.h"
-#include "core/ColorsKit.h"
 #include "engine/Random.h"
-#include "services/AdsManager.h"
 #include "shell/SecondaryWindows.h"
-#include "shop/DonateManager.h"
 #include "track/GoldBoostSpawn.h"
 
 namespace game {
@@ -23,11 +19,6 @@ ScreenGoldBoost::GoldBoostOffer ScreenGoldBoost::OfferForRoll(int roll) {
 int ScreenGoldBoost::BoxLevel(int maxUnitLevel) {
     const float level = static_cast<float>(maxUnitLevel) * BoxLevelShare;
     return static_cast<int>(level);
-}
-
-void ScreenGoldBoost::Start() {
-    if (advertButton) advertButton->onClick.AddListener(*this, [this] { WatchAdvert(); });
-    if (premiumButton) premiumButton->onClick.AddListener(*this, [this] { BuyWithPremium(); });
 }
 
 void ScreenGoldBoost::OnEnable() {
@@ -48,7 +39,7 @@ void ScreenGoldBoost::DrawOffer() {
 }
 
 // The window stays on screen until the closing transition's middle; taps until then grant nothing.
-void ScreenGoldBoost::GrantOffer() {
+void ScreenGoldBoost::Grant() {
     if (granted) return;
     granted = true;
     if (offer == GoldBoostOffer::IncomeBoost)
@@ -65,26 +56,9 @@ void ScreenGoldBoost::GrantBoxes() {
     grid->EnqueueBoxes(box, BoxCount);
 }
 
-void ScreenGoldBoost::WatchAdvert() {
-    if (granted) return;
-    engine::Ref<ScreenGoldBoost> self(this);
-    AdsManager::ShowRewarded([self] {
-        if (self) self->GrantOffer();
-    });
-}
-
-void ScreenGoldBoost::BuyWithPremium() {
-    if (granted || !DonateManager::Instance()->SpendPremium(premiumCost)) return;
-    GrantOffer();
-}
-
 // No cap here: the income boost takes any amount of time.
 void ScreenGoldBoost::RefreshButtons() {
-    const ColorsKit* colors = ColorsKit::Instance();
-    TintButton(advertButton.Get(), AdsManager::IsRewardedReady(), colors->adButtonColor,
-               colors->disabledButtonColor);
-    TintButton(premiumButton.Get(), DonateManager::Instance()->GetPremium() >= premiumCost,
-               colors->premiumButtonColor, colors->disabledButtonColor);
+    TintButtons(true);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "boosters/PaidBoostWindow.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -8,11 +7,10 @@ namespace game {
 
 // The golden-bonus window: every showing draws one of two offers at even odds and grants it once,
 // for a rewarded advert or premium currency, then closes.
-class ScreenGoldBoost : public engine::Component {
+class ScreenGoldBoost : public PaidBoostWindow {
 public:
     enum class GoldBoostOffer { GoldenBoxes = 0, IncomeBoost = 1 };
 
-    static constexpr int DefaultPremiumCost = 5;
     static constexpr int BoxCount = 4;
     // The boxes hold units a little below the best one on the board.
     static constexpr float BoxLevelShare = 0.9f;
@@ -23,23 +21,20 @@ public:
 
     engine::Ref<engine::GameObject> boxOfferPanel;
     engine::Ref<engine::GameObject> incomeOfferPanel;
-    engine::Ref<engine::Button> advertButton;
-    engine::Ref<engine::Button> premiumButton;
-    int premiumCost = DefaultPremiumCost;
     GoldBoostOffer offer = GoldBoostOffer::GoldenBoxes;
 
     static GoldBoostOffer OfferForRoll(int roll);
     // The level of the boxes for the highest unit level on the board.
     static int BoxLevel(int maxUnitLevel);
 
-    void GrantOffer();
-    void WatchAdvert();
-    void BuyWithPremium();
+    void Grant() override;
     void RefreshButtons();
 
-    void Start() override;
     void OnEnable() override;
     void Update() override;
+
+protected:
+    bool Selling() const override { return !granted; }
 
 private:
     void DrawOffer();

@@ -1,17 +1,8 @@
 #include "boosters/ScreenSpeedBoost.h"
 
 #include "boosters/BoosterController.h"
-#include "core/ButtonTint.h"
-#include "core/ColorsKit.h"
-#include "services/AdsManager.h"
-#include "shop/DonateManager.h"
 
 namespace game {
-
-void ScreenSpeedBoost::Start() {
-    if (advertButton) advertButton->onClick.AddListener(*this, [this] { WatchAdvert(); });
-    if (premiumButton) premiumButton->onClick.AddListener(*this, [this] { BuyWithPremium(); });
-}
 
 void ScreenSpeedBoost::OnEnable() {
     RefreshTimer();
@@ -22,20 +13,9 @@ void ScreenSpeedBoost::Update() {
     RefreshButtons();
 }
 
-void ScreenSpeedBoost::GrantBoost() {
+void ScreenSpeedBoost::Grant() {
     BoosterController::Instance()->AddSpeedBoostSeconds(GrantSeconds);
     RefreshButtons();
-}
-
-void ScreenSpeedBoost::WatchAdvert() {
-    engine::Ref<ScreenSpeedBoost> self(this);
-    AdsManager::ShowRewarded([self] {
-        if (self) self->GrantBoost();
-    });
-}
-
-void ScreenSpeedBoost::BuyWithPremium() {
-    if (DonateManager::Instance()->SpendPremium(premiumCost)) GrantBoost();
 }
 
 void ScreenSpeedBoost::RefreshTimer() {
@@ -44,14 +24,10 @@ void ScreenSpeedBoost::RefreshTimer() {
     if (fillImage) fillImage->SetFillAmount(left / FullBarSeconds);
 }
 
+// Offered while less than the cap is left.
 void ScreenSpeedBoost::RefreshButtons() {
-    const bool belowCap =
-        BoosterController::Instance()->speedBoost.secondsLeft < BoosterController::SpeedBoostCapSeconds;
-    const ColorsKit* colors = ColorsKit::Instance();
-    TintButton(advertButton.Get(), belowCap && AdsManager::IsRewardedReady(), colors->adButtonColor,
-               colors->disabledButtonColor);
-    TintButton(premiumButton.Get(), belowCap && DonateManager::Instance()->GetPremium() >= premiumCost,
-               colors->premiumButtonColor, colors->disabledButtonColor);
+    TintButtons(BoosterController::Instance()->speedBoost.secondsLeft <
+                BoosterController::SpeedBoostCapSeconds);
 }
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace game {
+
+// A boost window's two ways to pay, a rewarded advert or premium currency, each granting its boost.
+class PaidBoostWindow : public engine::Component {
+public:
+    static constexpr int DefaultPremiumCost = 5;
+
+    engine::Ref<engine::Button> advertButton;
+    engine::Ref<engine::Button> premiumButton;
+    int premiumCost = DefaultPremiumCost;
+
+    // What either payment buys.
+    virtual void Grant() = 0;
+    void WatchAdvert();
+    void BuyWithPremium();
+
+    void Start() override;
+
+protected:
+    // Whether a payment is taken now; the window stays usable by default.
+    virtual bool Selling() const { return true; }
+    // Each button is usable while the window offers its boost and that payment can be made.
+    void TintButtons(bool offered) const;
+};
+
+}  // namespace game
