@@ -25,9 +25,12 @@ void ScreenSpeedBoost::RefreshTimer() {
 }
 
 // Offered while less than the cap is left.
+bool ScreenSpeedBoost::Selling() const {
+    return BoosterController::Instance()->speedBoost.secondsLeft < BoosterController::SpeedBoostCapSeconds;
+}
+
 void ScreenSpeedBoost::RefreshButtons() {
-    TintButtons(BoosterController::Instance()->speedBoost.secondsLeft <
-                BoosterController::SpeedBoostCapSeconds);
+    TintButtons(Selling());
 }
 
 }  // namespace game

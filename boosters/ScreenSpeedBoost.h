@@ -23,6 +23,10 @@ public:
 
     void OnEnable() override;
     void Update() override;
+
+protected:
+    // Checked again at the tap: a second tap in the frame that reached the cap buys nothing.
+    bool Selling() const override;
 };
 
 }  // namespace game

@@ -120,6 +120,17 @@ TEST_F(SpeedBoostWindow, TheCapDecidesWhatIsSoldAndWhenTheMaxedEventIsRaised) {
     }
 }
 
+TEST_F(SpeedBoostWindow, ASecondTapInTheFrameThatReachedTheCapBuysNothing) {
+    OpenWithAdvert(true);
+    SetPremium(10);
+    Show();
+    LeaveSeconds(1040);
+    screen->premiumButton->onClick.Invoke();
+    screen->premiumButton->onClick.Invoke();
+    EXPECT_EQ(Donate().GetPremium(), 5);
+    EXPECT_FLOAT_EQ(Left(), 1040 + ScreenSpeedBoost::GrantSeconds);
+}
+
 TEST_F(SpeedBoostWindow, APurchaseJustBelowTheCapFillsTheBarAndClosesTheSale) {
     OpenWithAdvert(true);
     SetPremium(10);
