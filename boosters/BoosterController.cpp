@@ -1,11 +1,11 @@
 #include "boosters/BoosterController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "core/FloatText.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
@@ -115,7 +115,7 @@ void BoosterController::TickBoost(BoostState& boost) {
         if (boost.indicator) boost.indicator->SetActive(false);
     }
     if (boost.timerText) boost.timerText->text = FormatTimer(boost.secondsLeft);
-    if (StartController* track = StartController::CachedInstance()) track->RefreshIncomeText();
+    RefreshTrackIncome();
     onBoostChanged.Invoke();
 }
 
@@ -125,6 +125,12 @@ void BoosterController::RefreshEndlessCoinBoost() {
     if (engine::Text* percent = ChildText(endlessBoostIndicator.Get(), PercentChildName))
         percent->text = FormatPercent(endlessCoinBoost.multiplier);
     if (!endlessCoinBoost.isActive && endlessBoostIndicator) endlessBoostIndicator->SetActive(true);
+    RefreshTrackIncome();
+}
+
+// Every factor the track's income per second shows is one of these; the figure follows each change.
+void BoosterController::RefreshTrackIncome() {
+    if (StartController* track = StartController::CachedInstance()) track->RefreshIncomeText();
 }
 
 std::string BoosterController::FormatTimer(float secondsLeft) {
@@ -136,10 +142,7 @@ std::string BoosterController::FormatTimer(float secondsLeft) {
 }
 
 std::string BoosterController::FormatPercent(float scale) {
-    const float percent = (scale + 1) * PercentPerUnit;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, percent);
-    return std::string(buffer, result.ptr) + "%";
+    return FloatText((scale + 1) * PercentPerUnit) + "%";
 }
 
 }  // namespace game

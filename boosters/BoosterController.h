@@ -37,7 +37,8 @@ public:
 
     void AddSpeedBoostSeconds(float seconds);
     void AddCoinBoostSeconds(float seconds);
-    // Reloads the permanent bonus after the upgrades shop stored a new scale.
+    // Reloads the permanent bonus after the upgrades shop stored a new scale, and redraws the figures
+    // it moves.
     void RefreshEndlessCoinBoost();
 
     engine::Event<>& GetOnSpeedBoostMaxed() { return onSpeedBoostMaxed; }
@@ -65,6 +66,7 @@ private:
     void Restore(const TimedBoost& kind);
     static double SecondsLeftWhenLeft(engine::DateTime end);
     void TickBoost(BoostState& boost);
+    static void RefreshTrackIncome();
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "core/SaveManager.h"
 
-#include <cstdio>
-
 namespace game {
 namespace {
 engine::KeyValueStore& Store() {
@@ -46,12 +44,6 @@ void SaveManager::DeleteKey(const std::string& key) {
 
 std::string SaveManager::GetKeyPrefix() {
     return Instance()->keyPrefix;
-}
-
-std::string SaveManager::FormatFloat(float value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-    return buf;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/FloatText.h"
 #include "core/Singleton.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -63,7 +64,6 @@ private:
         else if constexpr (std::is_convertible_v<T, std::string>)
             store.SetString(k, std::string(value));
     }
-    static std::string FormatFloat(float value);
 
     bool ownsExistence = false;
 };
@@ -79,7 +79,7 @@ void SaveManager::DebugPrint(const std::string& key) {
     if constexpr (std::is_same_v<T, int>)
         engine::Log::Info(std::to_string(store.GetInt(k, 0)));
     else if constexpr (std::is_same_v<T, float>)
-        engine::Log::Info(FormatFloat(store.GetFloat(k, 0)));
+        engine::Log::Info(FloatText(store.GetFloat(k, 0)));
     else if constexpr (std::is_same_v<T, std::string>)
         engine::Log::Info(store.GetString(k, ""));
 }

@@ -1,12 +1,11 @@
 #include "shop/ShopController.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
+#include "core/FloatText.h"
 #include "core/LevelManager.h"
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
@@ -27,13 +26,6 @@ constexpr int LevelsPerExtraLock = 10;
 constexpr int AdvertRowShiftFrom = 12;
 constexpr int AdvertRowFrom = 8;
 constexpr float PercentPerUnit = 100;
-
-// The general format with at most 7 significant digits: a stored 0.15 shows as 15.
-std::string FormatPercent(float value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.7g", static_cast<double>(value));
-    return buffer.data();
-}
 
 int LockedRowCount(int highest) {
     return highest <= 0 ? 0 : highest / LevelsPerExtraLock + 1;
@@ -85,7 +77,7 @@ void ShopController::RaiseHighestOpenedLevel() {
 
 void ShopController::ShowRows() {
     const float discount = SaveManager::GetFloat(keys::Discont, 0);
-    const std::string badge = FormatPercent(discount * PercentPerUnit) + "%";
+    const std::string badge = FloatText(discount * PercentPerUnit) + "%";
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         ShopItem* item = items[i].Get();
         if (!item) continue;

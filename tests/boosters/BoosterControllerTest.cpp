@@ -79,6 +79,27 @@ TEST(BoostPercent, ShowsThePermanentBonusOnTopOfTheWholeIncome) {
     for (const auto& [scale, text] : cases) EXPECT_EQ(BoosterController::FormatPercent(scale), text) << scale;
 }
 
+// The upgrades shop's own steps, stored as it stores them (percent / 100 in single precision): the
+// pill shows a whole percentage, not the float's exact digits (1.2f x 100 is 120.00001).
+struct PillCase {
+    int step;
+    const char* shown;
+};
+class PermanentBonusPill : public BoosterScene, public ::testing::WithParamInterface<PillCase> {};
+
+TEST_P(PermanentBonusPill, ShowsTheShopStepAsAWholePercentage) {
+    Store().SetFloat(std::string(Prefix) + keys::CoinBoosterEndlessScale,
+                     static_cast<float>(GetParam().step) / 100);
+    Open();
+    EXPECT_EQ(TextOf(endless, BoosterController::PercentChildName), GetParam().shown);
+}
+INSTANTIATE_TEST_SUITE_P(ShopSteps, PermanentBonusPill,
+                         ::testing::Values(PillCase{10, "110%"}, PillCase{20, "120%"}, PillCase{30, "130%"},
+                                           PillCase{50, "150%"}, PillCase{75, "175%"}, PillCase{100, "200%"}),
+                         [](const ::testing::TestParamInfo<PillCase>& info) {
+                             return "Step" + std::to_string(info.param.step);
+                         });
+
 TEST_F(BoosterScene, NothingStoredLeavesBothBoostsIdleAndShowsThePermanentBonus) {
     Store().SetFloat(std::string(Prefix) + keys::CoinBoosterEndlessScale, 0.25f);
     Open();

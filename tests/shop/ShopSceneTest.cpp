@@ -13,6 +13,7 @@
 #include "shop/ShopItem.h"
 #include "tests/scenes/GameFixture.h"
 #include "track/CoinManager.h"
+#include "track/StartController.h"
 
 namespace {
 using game::Number;
@@ -54,6 +55,7 @@ protected:
         auto* grid = game::GridController::Instance();
         while (grid->HasFreeSlot()) grid->PutUnitInFreeSlot(0);
     }
+    std::string IncomeFigure() { return game::StartController::Instance()->incomeText->text; }
     std::string Toast() {
         engine::GameObject* panel = Find("MessagePanel");
         return panel ? panel->Find("Text")->GetComponent<engine::Text>()->text : "";
@@ -138,6 +140,25 @@ TEST_F(ShopSceneTest, UpgradesRaiseTheIncomeBonusAndCutEveryPrice) {
     Tap("UnitsTab");
     EXPECT_EQ(Cost(0), (Number(100, 0) * static_cast<double>(1.0f - 0.05f)).ToString());
     EXPECT_TRUE(Row(0)->Find(game::ShopItem::DiscountBadgeName)->ActiveSelf());
+}
+
+// The track's income per second is a figure on screen: buying an income step moves it at once, not
+// at the next lap or boost.
+TEST_F(ShopSceneTest, AnIncomeStepRedrawsTheTracksIncomeFigureAtOnce) {
+    Seed(4, 2);
+    Store().SetInt(Key(std::string(game::keys::ItemControllerNumSpec) + "0"), 2);
+    Store().SetInt(Key(std::string(game::keys::ItemControllerField) + "0"), 1);
+    OpenShop();
+    auto* track = game::StartController::Instance();
+    ASSERT_EQ(track->GetUnitsOnTrack(), 1);
+    const std::string before = IncomeFigure();
+    EXPECT_EQ(before, track->totalIncome.ToString() + game::StartController::IncomeSuffix);
+    Money() = Number(1, 9);
+    Tap("ImprovementsTab");
+    TapObject(Find("ImprovementsPanel")->Find("Income/Buy"));
+    EXPECT_EQ(IncomeFigure(), (track->totalIncome * static_cast<double>(1.0f + 0.1f)).ToString() +
+                                  game::StartController::IncomeSuffix);
+    EXPECT_NE(IncomeFigure(), before);
 }
 
 TEST_F(ShopSceneTest, TheImprovementsTabRefusesBelowLevelFour) {
