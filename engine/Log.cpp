@@ -10,6 +10,8 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -21,6 +23,9 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+void Log::Debug(const std::string& line) {
+    Write(LogLevel::Debug, line);
+}
 void Log::Info(const std::string& line) {
     Write(LogLevel::Info, line);
 }
@@ -36,6 +41,7 @@ void Log::Write(LogLevel level, const std::string& line) {
         sink(level, line);
         return;
     }
+    if (level == LogLevel::Debug) return;
     std::cerr << "[" << LevelName(level) << "] " << line << '\n';
 }
 
@@ -46,7 +52,10 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 LogCapture::LogCapture() {
-    previous = Log::SetSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
+    previous = Log::SetSink([this](LogLevel level, const std::string& line) {
+        lines.push_back(line);
+        levels.push_back(level);
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -60,6 +69,13 @@ bool LogCapture::Contains(const std::string& part) const {
 size_t LogCapture::Count(const std::string& part) const {
     size_t n = 0;
     for (const auto& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+size_t LogCapture::Count(LogLevel level, const std::string& part) const {
+    size_t n = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        n += levels[i] == level && lines[i].find(part) != std::string::npos ? 1 : 0;
     return n;
 }
 

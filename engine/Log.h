@@ -5,13 +5,15 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are for sinks only: a normal run's console does not print them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine's log. Lines go to stderr unless a sink is installed (tests capture them).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void Debug(const std::string& line);
     static void Info(const std::string& line);
     static void Warning(const std::string& line);
     static void Error(const std::string& line);
@@ -32,10 +34,15 @@ public:
     const std::vector<std::string>& Lines() const { return lines; }
     bool Contains(const std::string& part) const;
     size_t Count(const std::string& part) const;
-    void Clear() { lines.clear(); }
+    size_t Count(LogLevel level, const std::string& part) const;
+    void Clear() {
+        lines.clear();
+        levels.clear();
+    }
 
 private:
     std::vector<std::string> lines;
+    std::vector<LogLevel> levels;
     Log::Sink previous;
 };
 

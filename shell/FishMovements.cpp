@@ -40,7 +40,7 @@ void FishMovements::SwimTowardsTarget() {
 }
 
 void FishMovements::OnCollisionEnter(const engine::Collision& collision) {
-    engine::Log::Info(CollisionMessage);
+    engine::Log::Debug(CollisionMessage);
     // Measured from the ground's origin, not from home: a bump sends the fish towards the middle.
     for (const engine::ContactPoint& contact : collision.contacts) {
         target = contact.normal * wanderRadius;

@@ -88,7 +88,8 @@ TEST_F(Fish, ABumpSendsItAlongTheContactNormalFromTheOriginAndTheLastContactDeci
     Step();
     fish->OnCollisionEnter({nullptr, {{{}, {0, 0, 1}}, {{}, {1, 0, 0}}}});
     EXPECT_EQ(fish->target, (Vec3{3, Home.y, 0}));
-    EXPECT_EQ(log.Count(FishMovements::CollisionMessage), 1u);
+    // Bumps come several times a second: the line is for debugging, not for a normal run's console.
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug, FishMovements::CollisionMessage), 1u);
 }
 
 // The same through the physics: a body touching the fish from its -x side.
