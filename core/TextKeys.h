@@ -212,6 +212,7 @@ namespace share {
 inline constexpr const char* Button = "Share.Button";
 inline constexpr const char* Text = "Share.Text";
 inline constexpr const char* Title = "Share.Title";
+inline constexpr const char* KeptAt = "Share.KeptAt";
 }  // namespace share
 
 namespace tutorial {

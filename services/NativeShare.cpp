@@ -1,9 +1,12 @@
 #include "services/NativeShare.h"
 
+#include "core/LocalizationBase.h"
 #include "core/LocalizationManager.h"
+#include "core/TextKeys.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ScreenCapture.h"
+#include "services/Notifications.h"
 
 namespace game {
 
@@ -26,6 +29,15 @@ engine::ShareRequest NativeShare::BuildRequest() const {
     return {imagePath, ImageType, (russian ? rusText : engText) + appLink, russian ? rusTitle : engTitle};
 }
 
+// Without a share sheet the player would see nothing happen; the toast is the visible answer.
+void NativeShare::TellWhereItWasKept(const std::string& path) {
+    if (path.empty()) return;
+    std::string text = LocalizationBase::GetText(texts::share::KeptAt);
+    if (const size_t at = text.find(PathPlaceholder); at != std::string::npos)
+        text.replace(at, std::string(PathPlaceholder).size(), path);
+    Notifications::Instance()->ShowMessageFor(text, KeptAtToastSeconds);
+}
+
 engine::Routine NativeShare::ShareScreenshot() {
     isBusy = true;
     co_await engine::EndOfFrame{};
@@ -39,7 +51,10 @@ engine::Routine NativeShare::ShareScreenshot() {
         co_return;
     }
     std::string refusal = platform.sharing ? platform.sharing->Share(BuildRequest()) : "no share service";
-    if (!refusal.empty()) engine::Log::Warning("The screenshot was not shared: " + refusal);
+    if (!refusal.empty())
+        engine::Log::Warning("The screenshot was not shared: " + refusal);
+    else
+        TellWhereItWasKept(platform.sharing->KeptAt());
     co_await engine::RealSeconds{ChooserWaitSeconds};
     isBusy = false;
 }

@@ -27,6 +27,9 @@ public:
     // Time for the capture to reach the disk, and for the share sheet to come up.
     static constexpr float FileWaitSeconds = 0.3f;
     static constexpr float ChooserWaitSeconds = 1.0f;
+    // Where the kept picture's path goes in the toast's text; long enough to read a path.
+    static inline const char* const PathPlaceholder = "{0}";
+    static constexpr float KeptAtToastSeconds = 4.0f;
 
     void OnShareClicked();
     engine::Routine ShareScreenshot();
@@ -39,6 +42,7 @@ public:
 
 private:
     static bool DeviceIsRussian();
+    static void TellWhereItWasKept(const std::string& path);
 
     std::string imagePath;
 };

@@ -4,9 +4,12 @@
 
 #include "core/AudioManager.h"
 #include "core/ColorsKit.h"
+#include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
+#include "core/TextKeys.h"
 #include "engine/AudioSource.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessSharing.h"
 #include "scenes/GameData.h"
 #include "services/Notifications.h"
 #include "tests/scenes/GameFixture.h"
@@ -24,6 +27,29 @@ protected:
     }
     int Stored(const char* key) { return Store().GetInt(std::string(game::StoreKeyPrefix) + key, -1); }
 };
+
+// With no share sheet to come up, only a toast shows the player that the share went anywhere.
+TEST_F(SettingsInGame, SharingWithoutAShareSheetSaysWhereThePictureWasKept) {
+    auto& sheet = static_cast<engine::HeadlessSharing&>(*engine.GetPlatform().sharing);
+    auto toast = [this] { return Find("MessagePanel")->Find("Text")->GetComponent<engine::Text>()->text; };
+    auto shown = [this] {
+        engine::GameObject* panel = Find("MessagePanel");
+        return panel && panel->ActiveInHierarchy();
+    };
+    Tap("Settings", TransitionFrames);
+    Tap("Share", 60);
+    ASSERT_EQ(sheet.requests.size(), 1u);
+    EXPECT_FALSE(shown()) << "a phone's sheet is its own answer";
+
+    sheet.keptAt = "/home/player/shared.png";
+    Tap("Share", 60);
+    ASSERT_EQ(sheet.requests.size(), 2u);
+    ASSERT_TRUE(shown());
+    std::string expected = game::LocalizationBase::GetText(game::texts::share::KeptAt);
+    expected.replace(expected.find("{0}"), 3, sheet.keptAt);
+    EXPECT_EQ(toast(), expected);
+    EXPECT_NE(toast().find("/home/player/shared.png"), std::string::npos);
+}
 
 TEST_F(SettingsInGame, TopBarButtonOpensTheWindowAndCloseShutsIt) {
     EXPECT_EQ(Find("SettingsWindow"), nullptr);
