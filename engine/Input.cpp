@@ -34,6 +34,9 @@ void Input::PointerMove(int id, Vec2 screen) {
 void Input::PointerUp(int id, Vec2 screen) {
     queue.push_back({RawKind::Up, id, screen});
 }
+void Input::Scroll(Vec2 screen, Vec2 notches) {
+    queue.push_back({RawKind::Scroll, 0, screen, notches});
+}
 void Input::KeyDown(Key key) {
     keysQueued.insert(key);
 }
@@ -65,6 +68,9 @@ void Input::Dispatch() {
                 break;
             case RawKind::Up:
                 HandleUp(r);
+                break;
+            case RawKind::Scroll:
+                HandleScroll(r);
                 break;
         }
     }
@@ -145,6 +151,15 @@ void Input::HandleUp(const Raw& r) {
     p.click.Reset();
     // A finger leaves the screen; the mouse stays where it is.
     if (r.id != 0) UpdateHover(p, nullptr);
+}
+
+void Input::HandleScroll(const Raw& r) {
+    GameObject* hit = Raycast(r.pos);
+    PointerEventData e;
+    e.position = r.pos;
+    e.scrollDelta = r.notches;
+    e.hit = hit;
+    Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
 void Input::UpdateHover(PointerState& p, GameObject* hit) {

@@ -18,6 +18,8 @@ struct PointerEventData {
     Vec2 position{};
     Vec2 pressPosition{};
     Vec2 delta{};
+    // Wheel or touchpad turn in notches, positive y away from the player (the list's earlier rows).
+    Vec2 scrollDelta{};
     bool dragging = false;
     // The object under the pointer at this event (first hit, before the handler search).
     GameObject* hit = nullptr;
@@ -58,6 +60,10 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
 struct IDropHandler {
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& e) = 0;
@@ -76,6 +82,9 @@ public:
     void PointerDown(int id, Vec2 screen);
     void PointerMove(int id, Vec2 screen);
     void PointerUp(int id, Vec2 screen);
+    // The mouse wheel or a touchpad's two-finger swipe over a point, in notches (fractions from a
+    // touchpad); it goes to the scroll handler under the point.
+    void Scroll(Vec2 screen, Vec2 notches);
     void KeyDown(Key key);
 
     // True in the frame the key went down.
@@ -91,11 +100,12 @@ public:
     bool AnyPointerPressed() const { return !pointers.empty(); }
 
 private:
-    enum class RawKind { Down, Move, Up };
+    enum class RawKind { Down, Move, Up, Scroll };
     struct Raw {
         RawKind kind;
         int id;
         Vec2 pos;
+        Vec2 notches{};
     };
     struct PointerState {
         PointerEventData data;
@@ -106,6 +116,7 @@ private:
     void HandleDown(const Raw& r);
     void HandleMove(const Raw& r);
     void HandleUp(const Raw& r);
+    void HandleScroll(const Raw& r);
     void UpdateHover(PointerState& p, GameObject* hit);
     void Fill(PointerState& p, GameObject* hit);
 

@@ -39,4 +39,8 @@ void VerticalScroll::OnDrag(PointerEventData& e) {
     SetOffset(offset + e.delta.y);
 }
 
+void VerticalScroll::OnScroll(PointerEventData& e) {
+    SetOffset(offset - e.scrollDelta.y * pixelsPerNotch);
+}
+
 }  // namespace engine

@@ -146,6 +146,14 @@ void SdlWindow::HandlePointer(const SDL_Event& e, Engine& engine) {
                 input.PointerMove(MousePointer, map.ToReference({static_cast<float>(e.motion.x),
                                                                  static_cast<float>(e.motion.y)}));
             return;
+        case SDL_MOUSEWHEEL: {
+            // Touchpads give fractions of a notch; "natural" scrolling arrives flipped.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.Scroll(
+                map.ToReference({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)}),
+                {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

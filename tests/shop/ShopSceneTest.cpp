@@ -8,6 +8,7 @@
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
 #include "core/TextKeys.h"
+#include "engine/VerticalScroll.h"
 #include "scenes/GameData.h"
 #include "shop/DonateManager.h"
 #include "shop/ShopItem.h"
@@ -159,6 +160,32 @@ TEST_F(ShopSceneTest, AnIncomeStepRedrawsTheTracksIncomeFigureAtOnce) {
     EXPECT_EQ(IncomeFigure(), (track->totalIncome * static_cast<double>(1.0f + 0.1f)).ToString() +
                                   game::StartController::IncomeSuffix);
     EXPECT_NE(IncomeFigure(), before);
+}
+
+// On the desktop the list follows the mouse wheel and the touchpad over it, as far as its last shown
+// row, which then sits wholly inside the list's box.
+TEST_F(ShopSceneTest, TheWheelScrollsTheRowsDownToTheLastShownOne) {
+    Seed(4, 12);
+    OpenShop();
+    engine::GameObject* list = Find("ShopWindow")->Find("UnitsPanel");
+    auto* scroll = list->GetComponent<engine::VerticalScroll>();
+    auto wheel = [&](float notches) {
+        engine.GetInput().Scroll(Centre(*list), {0, notches});
+        Step();
+    };
+    wheel(-2);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 2 * engine::VerticalScroll::DefaultPixelsPerNotch);
+    wheel(0.5f);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 1.5f * engine::VerticalScroll::DefaultPixelsPerNotch);
+    wheel(-100);
+    EXPECT_GT(scroll->Offset(), 0);
+    EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset());
+    const engine::Rect box = list->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds();
+    const engine::Rect last = Row(13)->GetComponent<engine::RectTransform>()->ScreenGeometry().Bounds();
+    EXPECT_GE(last.y, box.y - 0.5f);
+    EXPECT_LE(last.Max().y, box.Max().y + 0.5f);
+    wheel(100);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0);
 }
 
 TEST_F(ShopSceneTest, TheImprovementsTabRefusesBelowLevelFour) {
