@@ -16,6 +16,8 @@ constexpr const char* PanelName = "Panel";
 
 // The list opens above the strip, over the board.
 constexpr ui::Rect ListRect{16, 450, 1048, 760};
+// The selected tank inside its button, whose height it takes.
+constexpr ui::Rect SelectedIcon{45, 0, 100, 100};
 constexpr ui::Rect ListTitle{40, 680, 900, 70};
 constexpr ui::Rect ListClose{958, 670, 90, 90};
 // Entries in level order, left to right and top down.
@@ -23,6 +25,11 @@ constexpr int Columns = 5;
 constexpr float EntryWidth = 192, EntryHeight = 104, EntryGapX = 10, EntryGapY = 6;
 constexpr float FirstEntryX = 24, FirstEntryY = 580;
 constexpr float EntryFontSize = 28;
+// The tank and its currency above, the price across the foot: "FREE" is the longest price in both
+// languages and needs the entry's whole width.
+constexpr ui::Rect EntryIcon{40, 34, 70, 70};
+constexpr ui::Rect EntryCurrency{144, 58, 40, 40};
+constexpr ui::Rect EntryCost{6, 2, 180, 40};
 constexpr float BadgeFontSize = 24;
 constexpr engine::Color Highlight = engine::Color::FromHex(0xFFC629);
 
@@ -67,8 +74,8 @@ engine::GameObject* Entry(engine::GameObject* parent, int level) {
     ui::Picture(entry, SelectUnit::EntryHighlightName, {0, 0, r.w, r.h}, "ui/panel_inset.svg", Highlight)
         ->raycastTarget = false;
     entry->Find(SelectUnit::EntryHighlightName)->SetActive(false);
-    ui::Picture(entry, SelectUnit::EntryIconName, {0, 0, 104, 104}, "units/unit_01_idle1.svg")
-        ->raycastTarget = false;
+    ui::Picture(entry, SelectUnit::EntryIconName, EntryIcon, "units/unit_01_idle1.svg")->raycastTarget =
+        false;
     engine::Image* badge = ui::Picture(entry, "BackgroundNumSpec", {0, 60, 44, 44}, "board/level_badge.svg");
     badge->raycastTarget = false;
     engine::Text* number = ui::Label(&badge->GetGameObject(), "Text", {0, 0, 44, 44}, ui::TextStyle::Small,
@@ -76,10 +83,9 @@ engine::GameObject* Entry(engine::GameObject* parent, int level) {
     number->fontSize = BadgeFontSize;
     number->bold = true;
     number->color = engine::Color::White();
-    ui::Picture(entry, SelectUnit::EntryCurrencyName, {122, 54, 44, 44}, "ui/icon_coin.svg")->raycastTarget =
+    ui::Picture(entry, SelectUnit::EntryCurrencyName, EntryCurrency, "ui/icon_coin.svg")->raycastTarget =
         false;
-    engine::Text* cost =
-        ui::Label(entry, SelectUnit::EntryCostName, {92, 6, 96, 48}, ui::TextStyle::Button, "");
+    engine::Text* cost = ui::Label(entry, SelectUnit::EntryCostName, EntryCost, ui::TextStyle::Button, "");
     cost->fontSize = EntryFontSize;
     cost->color = ui::palette::Ink;
     return entry;
@@ -109,7 +115,7 @@ void QuickBuyStrip(engine::GameObject* canvas, const GameData& data) {
     engine::Button* select = ui::MakeButton(canvas, "SelectUnit", {36, 336, 190, 100}, ui::palette::Action);
     panel->openButton = select;
     panel->selectedIcon =
-        ui::Picture(&select->GetGameObject(), "Icon", {25, -10, 140, 140}, "units/unit_01_idle1.svg");
+        ui::Picture(&select->GetGameObject(), "Icon", SelectedIcon, "units/unit_01_idle1.svg");
     panel->selectedIcon->raycastTarget = false;
 
     engine::Button* buy = ui::MakeButton(canvas, "BuyUnit", {246, 336, 440, 100}, ui::palette::Good);

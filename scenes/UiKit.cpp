@@ -100,6 +100,8 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, Rect r,
     label->bold = spec.bold;
     label->color = spec.color;
     label->alignment = anchor;
+    // Russian and English texts differ in length: a line too long for its box is drawn smaller.
+    label->shrinkToFit = true;
     label->raycastTarget = false;
     return label;
 }
