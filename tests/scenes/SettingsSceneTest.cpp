@@ -30,6 +30,7 @@ protected:
 
 // With no share sheet to come up, only a toast shows the player that the share went anywhere.
 TEST_F(SettingsInGame, SharingWithoutAShareSheetSaysWhereThePictureWasKept) {
+    constexpr int ShareFrames = 90;  // capture, the file's wait and the sheet's second
     auto& sheet = static_cast<engine::HeadlessSharing&>(*engine.GetPlatform().sharing);
     auto toast = [this] { return Find("MessagePanel")->Find("Text")->GetComponent<engine::Text>()->text; };
     auto shown = [this] {
@@ -37,12 +38,12 @@ TEST_F(SettingsInGame, SharingWithoutAShareSheetSaysWhereThePictureWasKept) {
         return panel && panel->ActiveInHierarchy();
     };
     Tap("Settings", TransitionFrames);
-    Tap("Share", 60);
+    Tap("Share", ShareFrames);
     ASSERT_EQ(sheet.requests.size(), 1u);
     EXPECT_FALSE(shown()) << "a phone's sheet is its own answer";
 
     sheet.keptAt = "/home/player/shared.png";
-    Tap("Share", 60);
+    Tap("Share", ShareFrames);
     ASSERT_EQ(sheet.requests.size(), 2u);
     ASSERT_TRUE(shown());
     std::string expected = game::LocalizationBase::GetText(game::texts::share::KeptAt);
