@@ -9,7 +9,6 @@
 #include "core/SaveManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "track/StartController.h"
@@ -49,13 +48,8 @@ void ItemController::FindParts() {
 void ItemController::Restore() {
     if (restored) return;
     restored = true;
-    int stored = SaveManager::GetInt(Key(keys::ItemControllerNumSpec), NoUnit);
-    if (stored != NoUnit && !PanzerSkins::Instance()->IsLevel(stored)) {
-        engine::Log::Warning("Slot " + std::to_string(slotId) + " stored level " + std::to_string(stored) +
-                             ", which no unit has; the slot starts empty");
-        stored = NoUnit;
-    }
-    level = stored;
+    const int lastLevel = PanzerSkins::Instance()->LevelCount() - 1;
+    level = SaveManager::GetIntInRange(Key(keys::ItemControllerNumSpec), NoUnit, NoUnit, lastLevel);
     if (levelText) levelText->sortingOrder = LevelTextOrder;
     if (level >= 0) SetLevelAnimated(level, false, false);
     RestoreBoxAndTrack();
@@ -66,12 +60,8 @@ void ItemController::RestoreBoxAndTrack() {
     if (SaveManager::GetInt(Key(keys::ItemControllerIsLoot), 0) == 1) {
         spriteRenderer->sprite = GridController::Instance()->freeBoxSprite;
         isBox = true;
-        boxContentLevel = SaveManager::GetInt(Key(keys::ItemControllerLootSpec), 0);
-        if (!PanzerSkins::Instance()->IsLevel(boxContentLevel)) {
-            engine::Log::Warning("Slot " + std::to_string(slotId) + " stored a box of level " +
-                                 std::to_string(boxContentLevel) + "; it holds level 0");
-            boxContentLevel = 0;
-        }
+        const int lastLevel = PanzerSkins::Instance()->LevelCount() - 1;
+        boxContentLevel = SaveManager::GetIntInRange(Key(keys::ItemControllerLootSpec), 0, 0, lastLevel);
         SetHandlersEnabled(false);
         engine::Ref<ItemController> self(this);
         Instruments::CallAfter(

@@ -199,7 +199,9 @@ engine::Routine ItemDropHandler::MergeRoutine(engine::GameObject& carriedObject)
     target->SetHandlersEnabled(false);
     const float rate = MergeRate;
     GridController* grid = GridController::Instance();
-    if (grid->GetMaxUnitLevel() == target->level && SaveManager::GetInt(keys::MaxSpec, 0) < target->level + 1)
+    const int lastLevel = PanzerSkins::Instance()->LevelCount() - 1;
+    if (grid->GetMaxUnitLevel() == target->level &&
+        SaveManager::GetIntInRange(keys::MaxSpec, 0, 0, lastLevel) < target->level + 1)
         ScreenNewUnit::Instance()->Show(target->level + 1);
 
     engine::Transform& c = carried->GetTransform();

@@ -23,7 +23,8 @@ void LayerController::Awake() {
     firstPart = self.GetChild(0);
     secondPart = self.GetChild(1);
     thirdPart = self.GetChild(2);
-    int state = SaveManager::GetInt(keys::LayerState + std::to_string(layerIndex), 0);
+    constexpr int ShownParts = static_cast<int>(std::size(StateLayouts));
+    int state = SaveManager::GetIntInRange(keys::LayerState + std::to_string(layerIndex), 0, 0, ShownParts);
     if (state == 0) state = defaultState;
     SetState(state);
 }

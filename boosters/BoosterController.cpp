@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "shop/ShopConfig.h"
 #include "track/CountingIdleMoney.h"
 #include "track/StartController.h"
 
@@ -57,8 +58,14 @@ void BoosterController::Restore(const TimedBoost& kind) {
                              " does not parse; no boost restored");
         return;
     }
-    const double left = std::min(end->SecondsSince(now), SecondsLeftWhenLeft(*end));
-    if (left > 0) AddSeconds(kind, static_cast<float>(left));
+    double left = std::min(end->SecondsSince(now), SecondsLeftWhenLeft(*end));
+    if (!(left > 0)) return;
+    if (left > MaxRestoredSeconds) {
+        SaveManager::ReportUnusable(kind.endTimeKey, text,
+                                    "a boost of " + std::to_string(MaxRestoredSeconds) + " s");
+        left = MaxRestoredSeconds;
+    }
+    AddSeconds(kind, static_cast<float>(left));
 }
 
 // A clock set back while away gives no boost time: a boost keeps at most what it had when the game
@@ -121,7 +128,8 @@ void BoosterController::TickBoost(BoostState& boost) {
 
 void BoosterController::RefreshEndlessCoinBoost() {
     endlessCoinBoost.isActive = SaveManager::GetInt(keys::CoinBoosterEndlessIsActive, 0) != 0;
-    endlessCoinBoost.multiplier = SaveManager::GetFloat(keys::CoinBoosterEndlessScale, 0);
+    endlessCoinBoost.multiplier =
+        SaveManager::GetFloatInRange(keys::CoinBoosterEndlessScale, 0, 0, ShopConfig::MaxIncomeScale);
     if (engine::Text* percent = ChildText(endlessBoostIndicator.Get(), PercentChildName))
         percent->text = FormatPercent(endlessCoinBoost.multiplier);
     if (!endlessCoinBoost.isActive && endlessBoostIndicator) endlessBoostIndicator->SetActive(true);

@@ -21,6 +21,8 @@ public:
     // More speed boost than this left after an extension counts as pushing it past its cap.
     static constexpr float SpeedBoostCapSeconds = 1050;
     static constexpr int TwoDigitMinutesFrom = 600;
+    // The most the speed-boost window fills; a stored end time further off is no time the game gave.
+    static constexpr int MaxRestoredSeconds = 1200;
 
     float speedBoostMultiplier = 2;
     float coinBoostMultiplier = 5;

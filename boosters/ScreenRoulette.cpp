@@ -131,7 +131,8 @@ int ScreenRoulette::SectorAt(float angle) {
 }
 
 void ScreenRoulette::Awake() {
-    attempts = SaveManager::GetInt(keys::RouletteCountAttempts, DefaultAttempts);
+    attempts =
+        SaveManager::GetIntInRange(keys::RouletteCountAttempts, DefaultAttempts, 0, SaveManager::MaxCount);
     RefreshAttemptsText();
 }
 

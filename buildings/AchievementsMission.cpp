@@ -29,9 +29,18 @@ std::string AchievementsMission::Describe(const std::string& pattern, int target
                       LevelPrefix + std::to_string(level + 1));
 }
 
+// A tier past the last (the designer took tiers away) stands for all claimed; a count below what the
+// claimed tiers took reads as exactly that, so that no tier shows negative progress.
 void AchievementsMission::Awake() {
-    rewardIndex = SaveManager::GetInt(Key(keys::AchievementCurrentRewardIndex), 0);
-    totalCount = SaveManager::GetInt(Key(keys::AchievementCurrentCount), 0);
+    const int tiers = static_cast<int>(rewards.size());
+    rewardIndex = SaveManager::GetIntInRange(Key(keys::AchievementCurrentRewardIndex), 0, 0, tiers,
+                                             SaveManager::OutOfRange::Nearest);
+    totalCount = SaveManager::GetIntInRange(Key(keys::AchievementCurrentCount), 0, 0, SaveManager::MaxCount);
+    if (const int progress = GetTierProgress(); progress < 0) {
+        SaveManager::ReportUnusable(Key(keys::AchievementCurrentCount), std::to_string(totalCount),
+                                    std::to_string(totalCount - progress));
+        totalCount -= progress;
+    }
     GridController::Instance()->GetUnitAppearedEvent().AddListener(
         *this, [this](int level) { OnUnitAppeared(level); });
 }

@@ -25,8 +25,9 @@ void Build::SetLevel(int value) {
     RefreshLevelText();
 }
 
+// A level past the top (the designer took a level away) stands for the top one.
 void Build::RestoreLevel(const char* key) {
-    level = SaveManager::GetInt(key, 0);
+    level = SaveManager::GetIntInRange(key, 0, 0, maxLevel, SaveManager::OutOfRange::Nearest);
     RefreshLevelText();
 }
 

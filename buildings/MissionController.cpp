@@ -22,8 +22,8 @@ void MissionController::Awake() {
     for (const engine::Ref<MissionDaily>& mission : missions)
         if (mission) mission->SetDayChange(change);
     if (change != MissionDayChange::NewDay) {
-        ActivatePair(SaveManager::GetInt(keys::MissionDailyFirstMission, FirstMissionDefault),
-                     SaveManager::GetInt(keys::MissionDailySecondMission, SecondMissionDefault));
+        ActivatePair(StoredMission(keys::MissionDailyFirstMission, FirstMissionDefault),
+                     StoredMission(keys::MissionDailySecondMission, SecondMissionDefault));
         RefreshBadge();
         // A save from before the full date was kept starts keeping it on the pair's day.
         if (!SaveManager::HasKey(keys::MissionDailyDate))
@@ -53,6 +53,13 @@ std::string MissionController::DateText(engine::DateTime when) {
     return when.ToString().substr(0, DateLength);
 }
 
+// A number past the list would draw no mission today; it reads as the default.
+int MissionController::StoredMission(const char* key, int defaultIndex) const {
+    const int last = static_cast<int>(missions.size()) - 1;
+    if (last < 0) return defaultIndex;
+    return SaveManager::GetIntInRange(key, defaultIndex, 0, last);
+}
+
 void MissionController::PickTodaysMissions() {
     const int count = static_cast<int>(missions.size());
     const int first = engine::Random::Range(0, count);
@@ -76,8 +83,8 @@ bool MissionController::IsDoneAndClaimed(int index) const {
 }
 
 void MissionController::RefreshBadge() {
-    const int first = SaveManager::GetInt(keys::MissionDailyFirstMission, FirstMissionDefault);
-    const int second = SaveManager::GetInt(keys::MissionDailySecondMission, SecondMissionDefault);
+    const int first = StoredMission(keys::MissionDailyFirstMission, FirstMissionDefault);
+    const int second = StoredMission(keys::MissionDailySecondMission, SecondMissionDefault);
     if (IsDoneAndClaimed(first) && IsDoneAndClaimed(second) && newMissionsBadge)
         newMissionsBadge->SetActive(false);
 }

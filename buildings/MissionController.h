@@ -35,6 +35,7 @@ public:
 
 private:
     MissionDayChange ChangeSinceStoredDraw(engine::DateTime now) const;
+    int StoredMission(const char* key, int defaultIndex) const;
     void ActivatePair(int first, int second);
     bool IsDoneAndClaimed(int index) const;
 };

@@ -20,7 +20,7 @@ void SetObjectActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 int MissionDaily::StoredCount(const std::string& key) {
-    return SaveManager::GetInt(key + keys::MissionCurrentCount, 0);
+    return SaveManager::GetIntInRange(key + keys::MissionCurrentCount, 0, 0, SaveManager::MaxCount);
 }
 
 bool MissionDaily::StoredClaimed(const std::string& key) {

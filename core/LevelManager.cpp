@@ -10,15 +10,10 @@
 
 namespace game {
 
-int LevelManager::ComputePointsPerLevel(int forLevel) {
-    if (forLevel <= 0) return 0;
-    return BasePointsPerStep * forLevel + (forLevel - 1) * forLevel * (forLevel + 1) / 3;
-}
-
 void LevelManager::Awake() {
-    level = SaveManager::GetInt(keys::CurrentLevel, FirstLevel);
+    level = SaveManager::GetIntInRange(keys::CurrentLevel, FirstLevel, FirstLevel, MaxLevel);
     pointsPerLevel = ComputePointsPerLevel(level);
-    points = SaveManager::GetInt(keys::CurrentPointPerLevel, 0);
+    points = SaveManager::GetIntInRange(keys::CurrentPointPerLevel, 0, 0, pointsPerLevel - 1);
     ShowProgress();
     if (levelText) levelText->text = std::to_string(level);
 }

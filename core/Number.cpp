@@ -82,11 +82,11 @@ char* WriteSuffix(char* out, char* end, std::int64_t exponent) {
 void Number::ShrinkHugeMantissa() {
     if (mainPart == std::numeric_limits<double>::infinity()) return;
     // Only absurd quotients get here; they step down to where the powers of ten are exact.
-    while (mainPart > ExactPowersOfTen.back()) {
+    while (mainPart > ExactPowersOfTen.back() && powerPart < std::numeric_limits<int>::max()) {
         mainPart /= 10;
         ++powerPart;
     }
-    ShrinkMantissa();
+    if (mainPart <= ExactPowersOfTen.back()) ShrinkMantissa();
 }
 
 void Number::GrowMantissa() {

@@ -63,8 +63,10 @@ public:
         const Number x = a.Normalized();
         const Number y = b.Normalized();
         if (x.powerPart == y.powerPart) return x.mainPart <=> y.mainPart;
-        // Two positive band values whose powers differ by 2 or more are ordered by the power alone.
-        const bool positive = x.mainPart > 0 && y.mainPart > 0;
+        // Two positive band values whose powers differ by 2 or more are ordered by the power alone; an
+        // infinite mantissa is above every band.
+        const bool positive =
+            x.mainPart > 0 && y.mainPart > 0 && std::isfinite(x.mainPart) && std::isfinite(y.mainPart);
         const std::int64_t gap = std::int64_t{x.powerPart} - y.powerPart;
         if (positive && x.powerPart >= 0 && y.powerPart >= 0 && (gap >= 2 || gap <= -2)) return gap <=> 0;
         return CompareValues(x, y);
@@ -117,10 +119,13 @@ private:
 
     // One division by the power of ten that brings the mantissa into the band, so the result is
     // rounded once: 10000000100 becomes exactly 100.000001, as the step-by-step rule would give
-    // without its roundings.
+    // without its roundings. At the int limit of the power the mantissa stays above the band, so the
+    // value is kept instead of wrapping round.
     void ShrinkMantissa() {
         if (mainPart > ExactPowersOfTen.back()) return ShrinkHugeMantissa();
-        const int steps = PowerAtOrAbove(mainPart) - BandHighDigits;
+        const int steps = static_cast<int>(
+            std::min<std::int64_t>(PowerAtOrAbove(mainPart) - BandHighDigits,
+                                   std::int64_t{std::numeric_limits<int>::max()} - powerPart));
         mainPart /= ExactPowersOfTen[steps];
         powerPart += steps;
     }

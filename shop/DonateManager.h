@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/Singleton.h"
 #include "engine/Animator.h"
 #include "engine/Event.h"
@@ -17,6 +19,7 @@ public:
     engine::Ref<engine::Animator> premiumTextAnimation;
     engine::Event<> premiumChanged;
 
+    // A change that would take the balance past the int range changes nothing (logged).
     void AddPremium(int amount, bool animate);
     // Refuses, changing nothing, when the balance does not cover the amount.
     [[nodiscard]] bool SpendPremium(int amount);
@@ -27,6 +30,7 @@ public:
     void Awake() override;
 
 private:
+    bool Refuses(std::int64_t change, const char* operation) const;
     void Changed();
     engine::Routine RefreshPremiumText();
 };

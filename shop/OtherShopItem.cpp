@@ -29,8 +29,12 @@ std::string Describe(const std::string& textKey, int percent) {
 }  // namespace
 
 void OtherShopItem::Awake() {
-    incomeLevel = SaveManager::GetInt(keys::LevelIncrease, 0);
-    discountLevel = SaveManager::GetInt(keys::LevelOff, 0);
+    // A count past the ladder's end (the designer shortened it) stands for a complete ladder.
+    constexpr auto Nearest = SaveManager::OutOfRange::Nearest;
+    incomeLevel =
+        SaveManager::GetIntInRange(keys::LevelIncrease, 0, 0, static_cast<int>(incomeLevels.size()), Nearest);
+    discountLevel =
+        SaveManager::GetIntInRange(keys::LevelOff, 0, 0, static_cast<int>(discountLevels.size()), Nearest);
 }
 
 void OtherShopItem::Start() {

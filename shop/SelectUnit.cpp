@@ -59,10 +59,9 @@ void SelectUnit::Awake() {
 
 void SelectUnit::Start() {
     if (ShopController* s = Shop()) s->RefreshItems();
-    int stored = SaveManager::GetInt(keys::NumberAddUnit, 0);
     // A level the unit table no longer has would have no price.
-    if (!PanzerSkins::Instance()->IsLevel(stored)) stored = 0;
-    SelectLevel(stored);
+    SelectLevel(
+        SaveManager::GetIntInRange(keys::NumberAddUnit, 0, 0, PanzerSkins::Instance()->LevelCount() - 1));
     HighlightChoice(selectedLevel);
     if (buyButton) buyButton->onClick.AddListener(*this, [this] { BuySelected(); });
     for (size_t i = 0; i < entries.size(); ++i) BindEntry(static_cast<int>(i));

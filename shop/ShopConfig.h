@@ -13,6 +13,9 @@ struct ShopConfig {
     // A discount of the whole price would give units away.
     static constexpr int MaxDiscountPercent = 90;
     static constexpr int MaxIncomePercent = 1000;
+    // The largest fractions a bought step stores, worked out as the purchase does.
+    static constexpr float MaxDiscount = static_cast<float>(MaxDiscountPercent) / 100.0f;
+    static constexpr float MaxIncomeScale = static_cast<float>(MaxIncomePercent) / 100.0f;
 
     std::vector<Improvement> incomeLevels;
     std::vector<Improvement> discountLevels;

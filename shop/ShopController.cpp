@@ -76,7 +76,7 @@ void ShopController::RaiseHighestOpenedLevel() {
 }
 
 void ShopController::ShowRows() {
-    const float discount = SaveManager::GetFloat(keys::Discont, 0);
+    const float discount = ShopItem::StoredDiscount();
     const std::string badge = FloatText(discount * PercentPerUnit) + "%";
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         ShopItem* item = items[i].Get();

@@ -18,6 +18,7 @@
 #include "services/Notifications.h"
 #include "shop/DonateManager.h"
 #include "shop/SelectUnit.h"
+#include "shop/ShopConfig.h"
 #include "shop/ShopController.h"
 #include "track/CoinManager.h"
 #include "track/PanzerSkins.h"
@@ -41,11 +42,13 @@ engine::Ref<T> ComponentAt(engine::GameObject& root, const std::string& path) {
 
 }  // namespace
 
+// A stored price that is no price (undefined, zero or below, a power past any price) reads as the
+// unit table's, as if the level had never been bought.
 Number ShopItem::CurrentPrice(int level) {
-    if (!SaveManager::HasKey(PriceKey(keys::CostShopItemMain, level)))
-        return PanzerSkins::Instance()->specifications.at(level).costPanzer;
-    const double main = SaveManager::GetFloat(PriceKey(keys::CostShopItemMain, level), 0);
-    return Number(main, SaveManager::GetInt(PriceKey(keys::CostShopItemPower, level), 0));
+    const Number& base = PanzerSkins::Instance()->specifications.at(level).costPanzer;
+    const std::string mainKey = PriceKey(keys::CostShopItemMain, level);
+    if (!SaveManager::HasKey(mainKey)) return base;
+    return SaveManager::GetNumber(mainKey, PriceKey(keys::CostShopItemPower, level), base, false);
 }
 
 Number ShopItem::RaiseAndStorePrice(int level, const Number& paid) {
@@ -55,8 +58,12 @@ Number ShopItem::RaiseAndStorePrice(int level, const Number& paid) {
     return raised;
 }
 
+float ShopItem::StoredDiscount() {
+    return SaveManager::GetFloatInRange(keys::Discont, 0, 0, ShopConfig::MaxDiscount);
+}
+
 Number ShopItem::Discounted(const Number& price) {
-    const float factor = 1.0f - SaveManager::GetFloat(keys::Discont, 0);
+    const float factor = 1.0f - StoredDiscount();
     return price * static_cast<double>(factor);
 }
 

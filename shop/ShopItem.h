@@ -57,6 +57,8 @@ public:
     static Number CurrentPrice(int level);
     // What the player pays for a price once the stored discount applies.
     static Number Discounted(const Number& price);
+    // The stored discount as a fraction; one past what a bought step stores reads as none.
+    static float StoredDiscount();
     // The level's next price after a money purchase at the given price, stored undiscounted for
     // both selling panels.
     static Number RaiseAndStorePrice(int level, const Number& paid);

@@ -1,6 +1,7 @@
 #include "track/CoinManager.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "board/GridController.h"
 #include "board/ItemController.h"
@@ -13,13 +14,7 @@
 namespace game {
 
 Number CoinManager::ReadStoredMoney() {
-    const float main = SaveManager::GetFloat(keys::PlayerCoinMain, 0);
-    const int power = SaveManager::GetInt(keys::PlayerCoinPower, 0);
-    const bool valid = std::isfinite(main) && main >= 0 && power >= 0 && power <= MaxStoredPower;
-    if (valid) return Number(main, power);
-    engine::Log::Warning("Stored money (" + std::to_string(main) + ", " + std::to_string(power) +
-                         ") is no balance; reading it as zero");
-    return Number(0, 0);
+    return SaveManager::GetNumber(keys::PlayerCoinMain, keys::PlayerCoinPower, Number(0, 0), true);
 }
 
 void CoinManager::Awake() {
@@ -33,14 +28,24 @@ void CoinManager::Awake() {
     StartRoutine(RefreshMoneyText());
 }
 
+// An amount that is no number would make the balance none for good; it is refused whatever asked.
+bool CoinManager::Refuses(const Number& amount, const char* operation) {
+    if (std::isfinite(amount.mainPart)) return false;
+    std::ostringstream text;
+    text << "Money: refused to " << operation << " " << amount << "; the balance stays " << money;
+    engine::Log::Error(text.str());
+    return true;
+}
+
 void CoinManager::AddMoney(const Number& amount, bool animate) {
+    if (Refuses(amount, "add")) return;
     if (animate) MoneyAnimation::Instance()->Play(false);
     money = money + amount;
     Changed();
 }
 
 bool CoinManager::SpendMoney(const Number& amount) {
-    if (!(money >= amount)) return false;
+    if (Refuses(amount, "spend") || !(money >= amount)) return false;
     money = money - amount;
     Changed();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Number.h"
+#include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "engine/Animator.h"
 #include "engine/Event.h"
@@ -12,8 +13,8 @@ namespace game {
 class CoinManager : public Singleton<CoinManager> {
 public:
     static inline const char* const ShowTrigger = "show";
-    // A stored power past this is no balance the game can reach: it reads as zero.
-    static constexpr int MaxStoredPower = 300;
+    // A stored or designer-set power past this is no balance the game can reach.
+    static constexpr int MaxStoredPower = SaveManager::MaxStoredPower;
     // The start money depends on the player's level, so the balance wakes after it.
     static constexpr int AwakeAfterLevel = engine::awake_order::PlayerLevel + 1;
 
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::Animator> moneyTextAnimation;
     engine::Event<> moneyChanged;
 
+    // An amount that is not a finite number changes nothing (logged).
     void AddMoney(const Number& amount, bool animate);
     // Refuses, changing nothing, when the balance does not cover the amount: a balance never goes
     // below zero, however quickly the buttons are pressed.
@@ -42,6 +44,7 @@ public:
     void Awake() override;
 
 private:
+    bool Refuses(const Number& amount, const char* operation);
     void Changed();
     engine::Routine RefreshMoneyText();
 };

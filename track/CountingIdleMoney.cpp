@@ -146,7 +146,7 @@ void CountingIdleMoney::ShowIdleIncome() {
 // A stamp the clock has not reached yet (the clock was set back) or that can't be read earns nothing:
 // there is no way to know how long the player was away.
 void CountingIdleMoney::ShowIncomeUntil(engine::DateTime until) {
-    if (SaveManager::GetInt(keys::BuildStorageLevel, 0) == 0) return;
+    if (const BuildStorage* storage = BuildStorage::Instance(); !storage || storage->GetLevel() == 0) return;
     if (TrackIsEmpty()) return;
     if (!SaveManager::HasKey(VisitKey())) return;
     if (collectDoubleButton) collectDoubleButton->SetInteractable(AdsManager::IsRewardedReady());

@@ -74,7 +74,7 @@ TEST_P(BadStoredSlot, ReadsAsEmptyOrLevelZeroWithOneLogLine) {
     EXPECT_EQ(Slot(0).level, GetParam().level);
     EXPECT_EQ(Slot(0).isBox, GetParam().isBox);
     EXPECT_EQ(Slot(0).boxContentLevel, GetParam().boxLevel);
-    EXPECT_EQ(log.Count("Slot 0"), 1u);
+    EXPECT_EQ(log.Count(std::string(GetParam().key) + "0 = " + std::to_string(GetParam().value)), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Values, BadStoredSlot,
                          ::testing::Values(BadStore{game::keys::ItemControllerNumSpec, 99, -1, false, 0},

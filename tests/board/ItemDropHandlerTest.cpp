@@ -176,7 +176,7 @@ TEST_P(GarageLimit, MergesBelowFourTimesGarageLevelPlusThreeElseShowsTheToast) {
 INSTANTIATE_TEST_SUITE_P(Levels, GarageLimit,
                          ::testing::Values(GarageCase{0, 2, true}, GarageCase{0, 3, false},
                                            GarageCase{1, 6, true}, GarageCase{1, 7, false},
-                                           GarageCase{7, 28, true}),
+                                           GarageCase{3, 14, true}, GarageCase{3, 15, false}),
                          [](const auto& info) {
                              return "Garage_" + testnames::Number(info.param.garageLevel) + "_Unit_" +
                                     testnames::Number(info.param.unitLevel);

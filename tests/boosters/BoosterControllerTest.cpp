@@ -221,18 +221,37 @@ TEST_P(StoredEndTime, RestoresOnlyAFutureTimeItCanRead) {
         EXPECT_NEAR(boosters->speedBoost.secondsLeft, c.offsetSeconds, 1.1);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Table, StoredEndTime,
-                         ::testing::Values(StoredCase{"Future", nullptr, 300, true},
-                                           StoredCase{"PastTheCap", nullptr, 2000, true},
-                                           StoredCase{"Past", nullptr, -40, false},
-                                           StoredCase{"Empty", "", 0, false},
-                                           StoredCase{"Garbage", "soon", 0, false},
-                                           StoredCase{"MonthOutOfRange", "13/01/2099 10:00:00", 0, false},
-                                           StoredCase{"HourOutOfRange", "01/01/2099 24:00:00", 0, false},
-                                           StoredCase{"DayFirst", "31/12/2099 10:00:00", 0, false},
-                                           StoredCase{"IsoForm", "2099-12-31T10:00:00", 0, false},
-                                           StoredCase{"TwelveHourClock", "12/31/2099 10:00:00 PM", 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredEndTime,
+    ::testing::Values(StoredCase{"Future", nullptr, 300, true}, StoredCase{"PastTheCap", nullptr, 1100, true},
+                      StoredCase{"AtTheFullBar", nullptr, BoosterController::MaxRestoredSeconds, true},
+                      StoredCase{"Past", nullptr, -40, false}, StoredCase{"Empty", "", 0, false},
+                      StoredCase{"Garbage", "soon", 0, false},
+                      StoredCase{"MonthOutOfRange", "13/01/2099 10:00:00", 0, false},
+                      StoredCase{"HourOutOfRange", "01/01/2099 24:00:00", 0, false},
+                      StoredCase{"DayFirst", "31/12/2099 10:00:00", 0, false},
+                      StoredCase{"IsoForm", "2099-12-31T10:00:00", 0, false},
+                      StoredCase{"TwelveHourClock", "12/31/2099 10:00:00 PM", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An end time further off than the game ever gives comes back as the longest boost, logged once, and
+// the timer reads it.
+TEST_F(BoosterScene, AnEndTimeFurtherOffThanAnyBoostComesBackAsTheLongest) {
+    for (const std::string& text : {Now().AddSeconds(2000).ToString(), std::string("12/31/9999 23:59:59")}) {
+        StoreText(keys::SpeedBoosterEndTime, text);
+        StoreText(keys::CoinBoosterEndTime, text);
+        engine::LogCapture log;
+        Open();
+        EXPECT_EQ(boosters->speedBoost.secondsLeft, BoosterController::MaxRestoredSeconds) << text;
+        EXPECT_EQ(boosters->coinBoost.secondsLeft, BoosterController::MaxRestoredSeconds) << text;
+        EXPECT_EQ(log.Count(text), 2u);
+        EXPECT_EQ(maxed, 0);
+        Step();
+        EXPECT_EQ(TextOf(boosters->speedBoostIndicator.Get(), BoosterController::TimerChildName), "19:59");
+        EXPECT_NEAR(engine::DateTime::Parse(Stored(keys::SpeedBoosterEndTime))->SecondsSince(Now()),
+                    BoosterController::MaxRestoredSeconds, 1);
+    }
+}
 
 TEST_F(BoosterScene, TheStoredEndTimeParsesBackWhateverTheDeviceLanguage) {
     auto& system = static_cast<engine::HeadlessSystem&>(*engine.GetPlatform().system);

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+constexpr int kMaxPower = std::numeric_limits<int>::max();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
 // A value as designer data holds it: fields set directly, not normalised.
 Number Raw(double mainPart, int powerPart) {
     Number n;
@@ -77,6 +80,10 @@ const std::vector<FieldsAndText> kFieldsAndTexts = {
     {"designer value prints its raw fields", Raw(5000, 0), 5000, 0, "5K"},
     {"raw fields can print otherwise than normalised", Raw(0.5, 3), 0.5, 3, "0.5K"},
     {"raw fields normalised", Raw(0.5, 3).Normalized(), 500, 0, "500"},
+    // At the int limit of the power the mantissa stays above the band rather than the power wrapping.
+    {"growing at the last power", Number(500, kMaxPower) * 10.0, 5000, kMaxPower, "50N715827878"},
+    {"summed at the last power", Number(600, kMaxPower) + Number(700, kMaxPower), 1300, kMaxPower,
+     "13N715827878"},
 };
 
 TEST(NumberTest, FieldsAndTextsOfValuesAndResults) {
@@ -136,6 +143,12 @@ const std::vector<OrderedPair> kOrderedPairs = {
     {"negative against positive", Number(-100, 9), Number(1, 0), -1},
     {"zero against positive", Number(0, 0), Number(0.001, 0), -1},
     {"zeros", Raw(0, 5), Number(-0.0, 0), 0},
+    {"infinite above a higher power", Raw(kInfinity, 0), Number(100, 5), 1},
+    {"infinite above the last power", Raw(kInfinity, 3), Number(999, kMaxPower), 1},
+    {"infinite above a lower power", Raw(kInfinity, 9), Number(100, 5), 1},
+    {"infinities at different powers", Raw(kInfinity, 0), Raw(kInfinity, 9), 0},
+    {"negative infinite below everything", Raw(-kInfinity, 9), Number(-100, 0), -1},
+    {"past the last power above it", Number(500, kMaxPower) * 10.0, Number(999, kMaxPower), 1},
 };
 
 TEST(NumberTest, ComparisonsFollowTheValues) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/SaveKeys.h"
 #include "engine/Log.h"
 #include "tests/TestNames.h"
@@ -178,6 +180,75 @@ TEST_F(Saves, TheFirstManagerSurvivesSceneLoads) {
     Step(2);
     EXPECT_EQ(engine.FindObject("SaveManager"), object);
     EXPECT_EQ(SaveManager::Instance(), first);
+}
+
+struct RangeCase {
+    const char* what;
+    int stored;  // absent when Absent
+    SaveManager::OutOfRange outside;
+    int reads;
+    size_t lines;
+};
+constexpr int Absent = -99999;
+
+// Range 0..5 with the default 2.
+TEST_F(Saves, StoredIntsOutsideTheirRangeReadAsTheDefaultOrTheNearestEnd) {
+    using enum SaveManager::OutOfRange;
+    const RangeCase rows[] = {
+        {"inside", 4, Default, 4, 0},
+        {"lowest", 0, Default, 0, 0},
+        {"highest", 5, Nearest, 5, 0},
+        {"absent", Absent, Default, 2, 0},
+        {"below", -1, Default, 2, 1},
+        {"above", 6, Default, 2, 1},
+        {"below, nearest", -7, Nearest, 0, 1},
+        {"above, nearest", 999, Nearest, 5, 1},
+        {"int limit", std::numeric_limits<int>::min(), Nearest, 0, 1},
+    };
+    for (const RangeCase& row : rows) {
+        SCOPED_TRACE(row.what);
+        Store().DeleteKey("P.Count");
+        if (row.stored != Absent) Store().SetInt("P.Count", row.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(SaveManager::GetIntInRange("Count", 2, 0, 5, row.outside), row.reads);
+        EXPECT_EQ(SaveManager::GetIntInRange("Count", 2, 0, 5, row.outside), row.reads);
+        EXPECT_EQ(log.Count("P.Count = " + std::to_string(row.stored)), row.lines)
+            << "once however often read";
+    }
+}
+
+TEST_F(Saves, StoredFloatsOutsideTheirRangeOrUndefinedReadAsTheDefault) {
+    const float cases[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -0.5f, 1.5f};
+    for (float stored : cases) {
+        SCOPED_TRACE(stored);
+        Store().SetFloat("P.Share", stored);
+        engine::LogCapture log;
+        EXPECT_EQ(SaveManager::GetFloatInRange("Share", 0.25f, 0, 1), 0.25f);
+        EXPECT_EQ(log.Count("P.Share = "), 1u);
+    }
+    Store().SetFloat("P.Share", 1);
+    EXPECT_EQ(SaveManager::GetFloatInRange("Share", 0.25f, 0, 1), 1);
+}
+
+TEST_F(Saves, AStoredNumberReadsAsTheFallbackUnlessItIsAnAmount) {
+    const game::Number fallback(100, 0);
+    const auto read = [&](float main, int power, bool zeroAllowed) {
+        Store().SetFloat("P.AMain", main);
+        Store().SetInt("P.APower", power);
+        return SaveManager::GetNumber("AMain", "APower", fallback, zeroAllowed);
+    };
+    EXPECT_EQ(read(512.5f, 3, false), game::Number(512.5, 3));
+    EXPECT_EQ(read(0, 0, true), game::Number(0, 0));
+    engine::LogCapture log;
+    EXPECT_EQ(read(0, 0, false), fallback);
+    EXPECT_EQ(read(-50, 0, true), fallback);
+    EXPECT_EQ(read(std::numeric_limits<float>::quiet_NaN(), 0, true), fallback);
+    EXPECT_EQ(read(500, -1, true), fallback);
+    EXPECT_EQ(read(500, SaveManager::MaxStoredPower + 1, true), fallback);
+    EXPECT_EQ(read(500, SaveManager::MaxStoredPower, true), game::Number(500, SaveManager::MaxStoredPower));
+    EXPECT_EQ(log.Count("P.AMain = "), 5u);
+    EXPECT_EQ(log.Count("P.APower = 301"), 1u);
 }
 
 using SavesWithoutAManager = EngineFixture;

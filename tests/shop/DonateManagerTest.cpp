@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/MoneyAnimation.h"
 
@@ -47,6 +50,25 @@ TEST_F(DonateScene, ANewGameStartsWithTheStartPremiumAndStoresNothingUntilItChan
     EXPECT_TRUE(donate->SpendPremium(StartPremium));
     EXPECT_EQ(Store().GetInt(Key(), -1), 0);
     engine.LoadSceneNow("test");
+    EXPECT_EQ(donate->GetPremium(), 0);
+}
+
+// A balance past the int range would wrap round to a negative or huge one.
+TEST_F(DonateScene, AChangePastTheIntRangeIsRefusedAndChangesNothing) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Store().SetInt(Key(), Most - 1);
+    Open();
+    engine::LogCapture log;
+    donate->AddPremium(2, true);
+    EXPECT_EQ(donate->GetPremium(), Most - 1);
+    EXPECT_FALSE(effectAnimator->IsTriggerSet("showDonate"));
+    donate->AddPremium(1, false);
+    EXPECT_EQ(donate->GetPremium(), Most);
+    EXPECT_FALSE(donate->SpendPremium(std::numeric_limits<int>::min()));
+    EXPECT_EQ(donate->GetPremium(), Most);
+    EXPECT_EQ(Store().GetInt(Key(), -1), Most);
+    EXPECT_EQ(log.Count("refused"), 2u);
+    EXPECT_TRUE(donate->SpendPremium(Most));
     EXPECT_EQ(donate->GetPremium(), 0);
 }
 

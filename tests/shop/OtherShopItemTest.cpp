@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/ColorsKit.h"
@@ -10,6 +11,7 @@
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/CoinManager.h"
 #include "track/PanzerSkins.h"
@@ -112,6 +114,30 @@ TEST_F(Upgrades, TheCountersComeBackAfterARestart) {
     EXPECT_EQ(upgrades->discountLevel, 1);
     EXPECT_FALSE(upgrades->discountView.button->GetGameObject().ActiveSelf());
     EXPECT_EQ(Stored(game::keys::Discont), -1);
+}
+
+// A count below zero would index before the ladder; one past its end (a shortened ladder) stands for
+// a complete one.
+TEST_F(Upgrades, StoredCountersOutsideTheLaddersReadAsTheNearestStep) {
+    struct Row {
+        int stored;
+        int income;
+        int discount;
+        size_t lines;
+    };
+    for (const Row& row : {Row{-3, 0, 0, 2}, Row{99, 3, 1, 2}, Row{1, 1, 1, 0}}) {
+        SCOPED_TRACE(row.stored);
+        Store().SetInt(Prefix + std::string(game::keys::LevelIncrease), row.stored);
+        Store().SetInt(Prefix + std::string(game::keys::LevelOff), row.stored);
+        engine::LogCapture log;
+        Open();
+        EXPECT_EQ(upgrades->incomeLevel, row.income);
+        EXPECT_EQ(upgrades->discountLevel, row.discount);
+        EXPECT_EQ(log.Count(" = " + std::to_string(row.stored) + " is no value"), row.lines);
+        Pay(Number(1, 6));
+        upgrades->BuyIncomeImprovement();
+        EXPECT_EQ(upgrades->incomeLevel, std::min(row.income + 1, 3));
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_P(BadStoredMoney, ReadsAsZeroWithOneLogLine) {
     engine::LogCapture log;
     Open();
     EXPECT_EQ(coins->GetMoney(), Number(0, 0));
-    EXPECT_EQ(log.Count("Stored money"), 1u);
+    EXPECT_EQ(log.Count(game::keys::PlayerCoinMain), 1u);
     coins->AddMoney(Number(5, 0), false);
     EXPECT_EQ(StoredMoney(), Number(5, 0));
 }
@@ -121,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoney,
                                            BadCase{"PowerPastTheRange", 150,
                                                    CoinManager::MaxStoredPower + 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever asks, an amount that is no finite number never reaches the balance, the store or the text.
+TEST_F(CoinScene, NonFiniteAmountsAreRefusedAndChangeNothing) {
+    StoreLevel(2);
+    StoreMoney(512.5f, 3);
+    Open();
+    Step(3);
+    int changes = 0;
+    coins->GetMoneyChangedEvent().AddListener([&] { ++changes; });
+    const double undefined = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    for (const double main : {undefined, infinite, -infinite}) {
+        SCOPED_TRACE(main);
+        engine::LogCapture log;
+        coins->AddMoney(Number(main, 2), true);
+        EXPECT_FALSE(coins->SpendMoney(Number(main, 0)));
+        EXPECT_EQ(coins->GetMoney(), Number(512.5, 3));
+        EXPECT_EQ(StoredMoney(), Number(512.5, 3));
+        EXPECT_EQ(log.Count("refused"), 2u);
+        EXPECT_FALSE(effectAnimator->IsTriggerSet("showMoney"));
+    }
+    EXPECT_EQ(changes, 0);
+    Step(3);
+    EXPECT_EQ(text->text, Number(512.5, 3).ToString());
+    coins->AddMoney(Number(5, 0), false);
+    EXPECT_EQ(coins->GetMoney(), Number(512.5, 3) + Number(5, 0));
+}
 
 TEST_F(CoinScene, ABalanceComesBackWithItsMantissaNarrowedToFloat) {
     StoreLevel(2);
