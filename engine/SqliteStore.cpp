@@ -29,6 +29,8 @@ constexpr const char* TableSql =
     "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* SelectAllSql = "SELECT key, type, value FROM kv";
 constexpr const char* RemoveSql = "DELETE FROM kv WHERE key = ?1";
+constexpr const char* CopySql = "VACUUM INTO ?1";
+constexpr const char* PartialSuffix = ".partial";
 // Big commits write this many rows per statement: stepping one statement per row costs twice as much.
 constexpr size_t BatchRows = 64;
 constexpr int ParametersPerRow = 3;
@@ -228,6 +230,16 @@ std::string MoveAside(const std::string& path, std::string& aside) {
     return "every name like " + base + " is taken";
 }
 
+// Empty once the file's bytes are on the disk, else why not.
+std::string SyncFile(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    const bool synced = ::fsync(fd) == 0;
+    const std::string problem = synced ? "" : std::strerror(errno);
+    ::close(fd);
+    return problem;
+}
+
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
@@ -326,12 +338,18 @@ int SqliteStore::Load(std::string& reason) {
     Statement rows(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) return Fail(db.get(), rc, "reading the keys", reason);
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        copyBeforeWrite = true;
+        std::string key = ColumnText(raw, KeyColumn);
         std::optional<Value> value = Decode(raw);
+        // One row the store can't read, even under a key the game never uses, must not cost the rest.
         if (!value) {
-            reason = "the key '" + ColumnText(raw, KeyColumn) + "' holds a value of no known type";
-            return SQLITE_CORRUPT;
+            Log::Warning(
+                "store: " + path + ": skipped the key '" + key + "' (type code " +
+                std::to_string(sqlite3_column_int64(raw, TypeColumn)) +
+                "), whose value is of no known type or not of its type's kind; every other value is kept");
+            continue;
         }
-        slots.emplace(ColumnText(raw, KeyColumn), Slot{std::move(*value)});
+        slots.emplace(std::move(key), Slot{std::move(*value)});
     }
     return rc == SQLITE_DONE ? SQLITE_OK : Fail(db.get(), rc, "reading the keys", reason);
 }
@@ -404,6 +422,7 @@ std::vector<std::string> SqliteStore::Keys() const {
 
 void SqliteStore::Commit() {
     if (dirty.empty()) return;
+    if (copyBeforeWrite) KeepCopyBeforeFirstWrite();
     if (Run(begin.get()) && WriteDirty(SortedDirty()) && Run(commit.get())) {
         ForgetCommitted();
         commitProblem.clear();
@@ -501,6 +520,27 @@ T SqliteStore::Read(const std::string& key, const T& defaultValue) const {
     if (it == slots.end() || !it->second.value) return defaultValue;
     const T* value = std::get_if<T>(&*it->second.value);
     return value ? *value : defaultValue;
+}
+
+// Made by SQLite itself, so that the copy holds what the write-ahead log holds too, under a passing name
+// and then renamed: a crash never leaves half a copy under the real name. A copy that fails is logged
+// and not tried again, as a later one would no longer show the file before this run.
+void SqliteStore::KeepCopyBeforeFirstWrite() {
+    copyBeforeWrite = false;
+    const std::string copy = path + PreviousCopySuffix;
+    const std::string partial = copy + PartialSuffix;
+    std::error_code ec;
+    fs::remove(partial, ec);
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db.get(), CopySql, -1, &raw, nullptr);
+    Statement vacuum(raw, sqlite3_finalize);
+    if (rc == SQLITE_OK) rc = BindKey(raw, KeyParameter, partial);
+    if (rc == SQLITE_OK) rc = sqlite3_step(raw) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+    std::string problem = rc == SQLITE_OK ? SyncFile(partial) : std::string(sqlite3_errmsg(db.get()));
+    if (problem.empty() && std::rename(partial.c_str(), copy.c_str()) != 0) problem = std::strerror(errno);
+    if (problem.empty()) return;
+    fs::remove(partial, ec);
+    Log::Error("store: cannot keep a copy of " + path + " as it was before this run's writes: " + problem);
 }
 
 void SqliteStore::Write(const std::string& key, Value value) {

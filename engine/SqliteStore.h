@@ -28,9 +28,14 @@ public:
         std::string error;
     };
 
+    // Before a run's first write to a file that held values, the file as it was is kept beside it
+    // under this suffix (replacing the copy of an earlier run).
+    static inline const char* const PreviousCopySuffix = ".previous";
+
     // Opens or creates the store at path. A damaged file, or one that is not a database, is moved
     // aside under a new name (never overwritten or deleted), the log says so naming both paths,
-    // and an empty store is started in its place.
+    // and an empty store is started in its place. A row whose value the store cannot read is
+    // skipped with a log line naming its key; every other value is kept.
     static OpenResult Open(const std::string& path);
     ~SqliteStore() override;
 
@@ -78,6 +83,7 @@ private:
     template <class T>
     T Read(const std::string& key, const T& defaultValue) const;
     void Write(const std::string& key, Value value);
+    void KeepCopyBeforeFirstWrite();
 
     Connection db;
     std::string path;
@@ -93,6 +99,8 @@ private:
     // Why the last commit failed; a failing commit is logged once, not every frame, until one
     // succeeds again.
     std::string commitProblem;
+    // Set while the file holds rows and nothing was written this run yet.
+    bool copyBeforeWrite = false;
 };
 
 // The folder for the game's files: the one given, or the XDG data home's "brastelmoor". Creates it

@@ -341,23 +341,12 @@ void MakeOtherShapedTable(const std::string& path) {
     Exec(path, "CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT); INSERT INTO kv VALUES ('a', 'b');");
 }
 
-void MakeUnknownTypeCode(const std::string& path) {
-    {
-        auto store = SqliteStore::Open(path).store;
-        ASSERT_NE(store, nullptr);
-        store->SetInt("a", 1);
-        store->Commit();
-    }
-    Exec(path, "UPDATE kv SET type = 7;");
-}
-
 const Damage Damages[] = {
     {"Garbage", MakeGarbage},
     {"GarbageWithCompanions", MakeGarbageWithCompanions},
     {"Truncated", MakeTruncated},
     {"ForeignSchema", MakeForeignSchema},
     {"OtherShapedTable", MakeOtherShapedTable},
-    {"UnknownTypeCode", MakeUnknownTypeCode},
 };
 
 class DamagedStoreTest : public SqliteStoreTest, public testing::WithParamInterface<Damage> {};
@@ -394,6 +383,117 @@ TEST_P(DamagedStoreTest, IsMovedAsideIntactAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Store, DamagedStoreTest, testing::ValuesIn(Damages),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// Rows that a damaged sector, another program or a hand edit could leave, each under a key the game
+// never uses.
+struct UnreadableRow {
+    const char* name;
+    const char* sql;
+};
+const UnreadableRow UnreadableRows[] = {
+    {"UnknownTypeCode", "INSERT INTO kv VALUES ('NotUsed', 7, 1)"},
+    {"NegativeTypeCode", "INSERT INTO kv VALUES ('NotUsed', -1, 1)"},
+    {"IntHoldingText", "INSERT INTO kv VALUES ('NotUsed', 0, 'text')"},
+    {"IntPastThirtyTwoBits", "INSERT INTO kv VALUES ('NotUsed', 0, 4294967296)"},
+    {"FloatHoldingAReal", "INSERT INTO kv VALUES ('NotUsed', 1, 0.5)"},
+    {"FloatPastThirtyTwoBits", "INSERT INTO kv VALUES ('NotUsed', 1, -1)"},
+    {"StringHoldingAnInteger", "INSERT INTO kv VALUES ('NotUsed', 2, 5)"},
+    {"StringHoldingABlob", "INSERT INTO kv VALUES ('NotUsed', 2, x'00ff')"},
+};
+
+class UnreadableRowTest : public SqliteStoreTest, public testing::WithParamInterface<UnreadableRow> {};
+
+TEST_P(UnreadableRowTest, IsSkippedWithOneLogLineAndEveryOtherValueKept) {
+    const std::pair<std::string, Value> kept[] = {
+        {"CurrentLevel", int32_t{7}}, {"Scale", 0.5f}, {"Visit", std::string("12/25/2026 13:05:00")}};
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : kept) Set(*store, key, value);
+        store->Commit();
+    }
+    Exec(path, GetParam().sql);
+    const std::string file = ReadBytes(path);
+
+    LogCapture log;
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"CurrentLevel", "Scale", "Visit"}));
+    for (const auto& [key, value] : kept) ExpectHolds(*store, key, value);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("'NotUsed'"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(path), std::string::npos) << log.Lines()[0];
+
+    // The row stays on disk as it was until its key is written.
+    store->SetInt("CurrentLevel", 8);
+    store->Commit();
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("CurrentLevel", Absent), 8);
+    EXPECT_EQ(log.Count("'NotUsed'"), 2u);
+    store->SetInt("NotUsed", 3);
+    store->Commit();
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("NotUsed", Absent), 3);
+    EXPECT_EQ(log.Count("'NotUsed'"), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, UnreadableRowTest, testing::ValuesIn(UnreadableRows),
+                         [](const testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
+
+TEST_F(SqliteStoreTest, TheFileAsItWasBeforeARunsFirstWriteIsKeptBesideIt) {
+    const std::string copy = path + SqliteStore::PreviousCopySuffix;
+    const auto keptCoins = [&] {
+        auto kept = SqliteStore::Open(copy).store;
+        return kept ? kept->GetInt("coins", Absent) : Absent;
+    };
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 1);
+    store->Commit();
+    EXPECT_FALSE(fs::exists(copy)) << "a new store has nothing to keep";
+
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    store->Commit();
+    EXPECT_FALSE(fs::exists(copy)) << "a run that writes nothing keeps no copy";
+    store->SetInt("coins", 2);
+    store->Commit();
+    store->SetInt("coins", 3);
+    store->Commit();
+    store.reset();
+    EXPECT_EQ(keptCoins(), 1);
+    EXPECT_FALSE(fs::exists(copy + ".partial"));
+
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 4);
+    store->Commit();
+    EXPECT_EQ(keptCoins(), 3);
+}
+
+// The copy of the run before the damage still holds the player's progress.
+TEST_F(SqliteStoreTest, TheKeptCopySurvivesADamagedFileAndTheFreshStartAfterIt) {
+    const std::string copy = path + SqliteStore::PreviousCopySuffix;
+    for (int coins : {1, 2}) {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("coins", coins);
+        store->Commit();
+    }
+    const std::string before = ReadBytes(copy);
+    ASSERT_FALSE(before.empty());
+    WriteBytes(path, "damaged");
+    LogCapture log;
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("fresh", 1);
+    store->Commit();
+    EXPECT_EQ(ReadBytes(copy), before);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
 
 TEST_F(SqliteStoreTest, ASecondDamagedFileNeverReplacesTheFirst) {
     LogCapture log;
