@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Assets.h"
+#include "engine/storage/Assets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShowcaseScene.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "app/AppScenes.h"
 #include "app/ExitCodes.h"
 #include "app/SessionEnd.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
 
 namespace game {
 namespace {

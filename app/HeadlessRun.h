@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace game {
 

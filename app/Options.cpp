@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace game {
 namespace {

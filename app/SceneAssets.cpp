@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/AppScenes.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "engine/Assets.h"
+#include "engine/storage/Assets.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace game {
 

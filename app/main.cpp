@@ -3,9 +3,9 @@
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
-#include "engine/DataFile.h"
-#include "engine/FileLock.h"
-#include "engine/SqliteStore.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/FileLock.h"
+#include "engine/storage/SqliteStore.h"
 #ifdef BRASTELMOOR_HAVE_SDL
 #include "app/WindowedRun.h"
 #endif

@@ -2,8 +2,8 @@
 // rewarded round (show, watch to the end, reward, reload) costs the game, headless.
 #include <benchmark/benchmark.h>
 
-#include "engine/DesktopAdverts.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/desktop/DesktopAdverts.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "services/AdmobBackground.h"
 #include "services/AdsManager.h"

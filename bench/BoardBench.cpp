@@ -9,11 +9,11 @@
 #include "board/ItemController.h"
 #include "board/ItemDragHandler.h"
 #include "board/ItemDropHandler.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
 #include "scenes/GameScenes.h"
 
 namespace {

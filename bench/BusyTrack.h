@@ -5,9 +5,9 @@
 #include <string>
 
 #include "boosters/BoosterController.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScenes.h"
 #include "track/MovePanzer.h"

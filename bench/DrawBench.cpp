@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "bench/SoftwareWindow.h"
-#include "engine/Assets.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Presentation.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/storage/Assets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 using engine::Rect;

@@ -8,9 +8,9 @@
 
 #include "bench/BusyTrack.h"
 #include "bench/SoftwareWindow.h"
-#include "engine/Assets.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 constexpr int WindowWidth = 720, WindowHeight = 1280;

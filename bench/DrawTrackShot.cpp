@@ -10,9 +10,9 @@
 
 #include "bench/BusyTrack.h"
 #include "bench/SoftwareWindow.h"
-#include "engine/Assets.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 // Half the reference screen, as the other pictures in docs/.

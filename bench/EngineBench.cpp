@@ -2,8 +2,8 @@
 // routines that wait for the next frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 namespace {

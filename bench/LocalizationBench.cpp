@@ -5,7 +5,7 @@
 
 #include "core/LocalizationBase.h"
 #include "core/LocalizationManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 namespace {

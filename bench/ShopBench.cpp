@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/SaveKeys.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
 #include "scenes/GameScenes.h"
 #include "shop/ShopController.h"
 #include "track/CoinManager.h"

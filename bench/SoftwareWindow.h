@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Assets.h"
+#include "engine/storage/Assets.h"
 
 // A hidden window drawn by SDL's software renderer on the dummy video driver, with the game's assets:
 // benchmarks and screenshot programs draw real frames with it and need no display.

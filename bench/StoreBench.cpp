@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SqliteStore.h"
+#include "engine/storage/SqliteStore.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/OpenPerLevel.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

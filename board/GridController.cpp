@@ -11,9 +11,9 @@
 #include "core/LevelManager.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "track/PanzerSkins.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "board/BoxQueueElement.h"
 #include "board/OpenPerLevel.h"
 #include "core/Singleton.h"
-#include "engine/Event.h"
-#include "engine/Sprite.h"
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

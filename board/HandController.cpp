@@ -1,6 +1,6 @@
 #include "board/HandController.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "core/Singleton.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "board/HideRewardIcon.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Number.h"
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/ParticleBurst.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "track/PanzerSkins.h"
 
 namespace game {

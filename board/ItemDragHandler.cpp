@@ -2,9 +2,9 @@
 
 #include "board/GridController.h"
 #include "board/ItemController.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Mathf.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 
 namespace game {
 namespace {

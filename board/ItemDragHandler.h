@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/Vector.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector.h"
 
 namespace game {
 

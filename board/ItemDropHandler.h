@@ -1,9 +1,9 @@
 #pragma once
 #include <algorithm>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 
 namespace game {
 

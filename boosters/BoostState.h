@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/DateTime.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/DateTime.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

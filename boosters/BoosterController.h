@@ -5,9 +5,9 @@
 
 #include "boosters/BoostState.h"
 #include "core/Singleton.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

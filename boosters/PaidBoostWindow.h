@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "board/BoxQueueElement.h"
 #include "board/GridController.h"
 #include "boosters/BoosterController.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 #include "shell/SecondaryWindows.h"
 #include "track/GoldBoostSpawn.h"
 

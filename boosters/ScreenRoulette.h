@@ -7,16 +7,16 @@
 
 #include "boosters/LeverHandle.h"
 #include "boosters/WheelPrize.h"
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Routine.h"
-#include "engine/Slider.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "boosters/WheelPrize.h"
 #include "core/LocElement.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/Number.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "buildings/Build.h"
 #include "core/LocalizationBase.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "services/Notifications.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "core/LocElement.h"
 #include "core/Number.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

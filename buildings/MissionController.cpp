@@ -4,8 +4,8 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Random.h"
 
 namespace game {
 namespace {

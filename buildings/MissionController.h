@@ -5,9 +5,9 @@
 
 #include "buildings/MissionDaily.h"
 #include "core/Singleton.h"
-#include "engine/DateTime.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/DateTime.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

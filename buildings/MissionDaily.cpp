@@ -4,7 +4,7 @@
 #include "buildings/MissionProgressLabel.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "shop/DonateManager.h"
 #include "track/CoinManager.h"
 

@@ -3,11 +3,11 @@
 
 #include "buildings/MissionDayChange.h"
 #include "buildings/MissionRewardKind.h"
-#include "engine/Button.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "buildings/MissionRewardKind.h"
 #include "core/LocElement.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

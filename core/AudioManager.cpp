@@ -4,8 +4,8 @@
 
 #include "core/GameSettings.h"
 #include "core/SaveKeys.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

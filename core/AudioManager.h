@@ -4,8 +4,8 @@
 
 #include "core/Singleton.h"
 #include "core/SoundId.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace game {
 

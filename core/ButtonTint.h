@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/Image.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

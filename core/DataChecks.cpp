@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
 #include "track/CoinManager.h"
 
 namespace game {

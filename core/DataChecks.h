@@ -4,8 +4,8 @@
 
 #include "core/LocElement.h"
 #include "core/Number.h"
-#include "engine/DataFile.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {

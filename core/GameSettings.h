@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/Singleton.h"
-#include "engine/Event.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

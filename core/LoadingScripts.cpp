@@ -1,6 +1,6 @@
 #include "core/LoadingScripts.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Singleton.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/LocalizationManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 namespace {

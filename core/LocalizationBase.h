@@ -5,7 +5,7 @@
 
 #include "core/LocElement.h"
 #include "core/Singleton.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "core/Localizations.h"
 
 #include "core/LocalizationManager.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

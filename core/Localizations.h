@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/LocElement.h"
-#include "engine/Component.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

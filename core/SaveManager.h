@@ -6,8 +6,8 @@
 #include "core/FloatText.h"
 #include "core/Number.h"
 #include "core/Singleton.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace game {
 

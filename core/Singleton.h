@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/TypeName.h"
-#include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

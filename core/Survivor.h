@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Engine.h"
-#include "engine/Object.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace game {
 

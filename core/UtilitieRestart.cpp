@@ -1,7 +1,7 @@
 #include "core/UtilitieRestart.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

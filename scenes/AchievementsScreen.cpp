@@ -1,6 +1,6 @@
 #include "buildings/AchievementsMission.h"
 #include "core/TextKeys.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 

@@ -7,7 +7,7 @@
 #include "buildings/BuildRoulette.h"
 #include "buildings/BuildStorage.h"
 #include "core/TextKeys.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/NavigationBar.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/TextKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/SecondaryWindows.h"

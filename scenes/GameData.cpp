@@ -6,7 +6,7 @@
 
 #include "core/DataChecks.h"
 #include "core/LocalizationBase.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 #include "scenes/GameScenes.h"
 
 namespace game {

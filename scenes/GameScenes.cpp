@@ -4,7 +4,7 @@
 #include "core/LocalizationManager.h"
 #include "core/SaveManager.h"
 #include "core/Tutorial.h"
-#include "engine/Camera.h"
+#include "engine/core/Camera.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldKit.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "scenes/GameData.h"
 
 namespace game {

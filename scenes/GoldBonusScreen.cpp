@@ -3,8 +3,8 @@
 
 #include "boosters/ScreenGoldBoost.h"
 #include "core/TextKeys.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/SecondaryWindows.h"

@@ -1,6 +1,6 @@
 #include "core/LoadingScripts.h"
 #include "core/TextKeys.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 

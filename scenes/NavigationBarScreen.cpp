@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "core/TextKeys.h"
-#include "engine/AnimationClip.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/NavigationBar.h"

@@ -1,5 +1,5 @@
 #include "core/TextKeys.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/SecondaryWindows.h"

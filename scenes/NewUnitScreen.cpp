@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/TextKeys.h"
-#include "engine/AnimationClip.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/SecondaryWindows.h"

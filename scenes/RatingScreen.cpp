@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "core/TextKeys.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "services/Rate.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/TextKeys.h"
-#include "engine/RectMask.h"
-#include "engine/VerticalScroll.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/VerticalScroll.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/SecondaryWindows.h"

@@ -4,19 +4,19 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/ParticleBurst.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
-#include "engine/TrailRenderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {

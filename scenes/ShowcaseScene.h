@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

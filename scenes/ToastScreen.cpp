@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "services/Notifications.h"

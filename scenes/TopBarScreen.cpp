@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/LevelManager.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shop/DonateManager.h"

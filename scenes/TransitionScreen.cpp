@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 #include "shell/ComplexAnimationFunc.h"

@@ -1,5 +1,5 @@
 #include "board/HandController.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/LocalizationBase.h"
 #include "core/Localizations.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/ParentButtonEffect.h"
 
 namespace game::ui {

@@ -2,13 +2,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/TextAnchor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Color.h"
+#include "engine/math/TextAnchor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game::ui {
 

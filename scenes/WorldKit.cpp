@@ -1,6 +1,6 @@
 #include "scenes/WorldKit.h"
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace game::world {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game::world {
 

@@ -1,7 +1,7 @@
 #include "services/Ader.h"
 
 #include "core/Survivor.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "services/AdsManager.h"
 
 namespace game {

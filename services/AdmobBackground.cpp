@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/Survivor.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

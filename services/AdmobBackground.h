@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Adverts.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Adverts.h"
 
 namespace game {
 

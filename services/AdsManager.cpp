@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "services/AdmobBackground.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include <functional>
 
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/DataFile.h"
-#include "engine/DesktopAdverts.h"
+#include "engine/desktop/DesktopAdverts.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "core/LocalizationBase.h"
 #include "core/LocalizationManager.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/ScreenCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/ScreenCapture.h"
 #include "services/Notifications.h"
 
 namespace game {

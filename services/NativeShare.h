@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Sharing.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Sharing.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

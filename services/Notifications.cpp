@@ -1,8 +1,8 @@
 #include "services/Notifications.h"
 
 #include "core/Instruments.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

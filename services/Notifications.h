@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "services/NotificationsFunc.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

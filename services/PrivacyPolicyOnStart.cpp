@@ -4,7 +4,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

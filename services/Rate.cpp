@@ -2,8 +2,8 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

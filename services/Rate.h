@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

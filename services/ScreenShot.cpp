@@ -1,7 +1,7 @@
 #include "services/ScreenShot.h"
 
-#include "engine/Engine.h"
-#include "engine/ScreenCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
+#include "engine/core/Component.h"
+#include "engine/math/DateTime.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "services/SocialLink.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/LocalizationBase.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

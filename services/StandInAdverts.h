@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/DesktopAdverts.h"
+#include "engine/core/Component.h"
+#include "engine/desktop/DesktopAdverts.h"
 
 namespace game {
 

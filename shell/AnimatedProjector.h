@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Projector.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/render/Projector.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

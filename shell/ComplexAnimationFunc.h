@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace game {
 

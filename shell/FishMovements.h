@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Collision.h"
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collision.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "shell/FuncAnim.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "shell/Highlight.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "buildings/MissionController.h"
 #include "core/LevelManager.h"
 #include "core/LocalizationBase.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "services/Notifications.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Event.h"
-#include "engine/Sprite.h"
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
 #include "shell/NavigationTab.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "shell/NavigationBarPage.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 

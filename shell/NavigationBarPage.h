@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/AnimationEventReceiver.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

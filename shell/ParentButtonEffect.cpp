@@ -1,6 +1,6 @@
 #include "shell/ParentButtonEffect.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

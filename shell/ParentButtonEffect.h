@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
 
-#include "engine/Button.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/EventTrigger.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "shell/ButtonEffectTarget.h"
 
 namespace game {

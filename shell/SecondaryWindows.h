@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "shell/ComplexAnimationFunc.h"
 #include "shell/WindowsWithComplexAnimation.h"
 

@@ -1,6 +1,6 @@
 #include "shell/SurroundClouds.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

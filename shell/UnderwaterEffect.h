@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/ImageEffect.h"
-#include "engine/Material.h"
-#include "engine/Shader.h"
+#include "engine/math/Color.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "track/MoneyAnimation.h"
 
 namespace game {

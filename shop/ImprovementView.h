@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

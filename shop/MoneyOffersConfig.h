@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/LocElement.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

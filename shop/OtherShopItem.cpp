@@ -6,7 +6,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "shop/SelectUnit.h"
 #include "shop/ShopController.h"
 #include "track/CoinManager.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "shop/Improvement.h"
 #include "shop/ImprovementView.h"
 

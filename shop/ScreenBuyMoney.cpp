@@ -4,7 +4,7 @@
 
 #include "core/ButtonTint.h"
 #include "core/ColorsKit.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "shop/DonateManager.h"
 #include "track/CoinManager.h"
 

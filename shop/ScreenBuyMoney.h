@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/Number.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "shop/OfferMoney.h"
 
 namespace game {

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "services/AdsManager.h"
 #include "shop/DonateManager.h"
 #include "shop/ShopController.h"

@@ -3,12 +3,12 @@
 
 #include "core/Number.h"
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shop/ShopItemState.h"
 
 namespace game {

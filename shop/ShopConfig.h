@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 #include "shop/Improvement.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "shop/ShopItem.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 #include <functional>
 
 #include "core/Number.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shop/ShopItemState.h"
 
 namespace game {

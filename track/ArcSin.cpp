@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Engine.h"
-#include "engine/Quaternion.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "track/MoneyAnimation.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include "core/Number.h"
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Event.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

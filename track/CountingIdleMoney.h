@@ -4,10 +4,10 @@
 
 #include "core/Number.h"
 #include "core/Singleton.h"
-#include "engine/Button.h"
-#include "engine/DateTime.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/math/DateTime.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

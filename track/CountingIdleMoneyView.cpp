@@ -1,7 +1,7 @@
 #include "track/CountingIdleMoneyView.h"
 
 #include "core/ColorsKit.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "services/AdsManager.h"
 #include "shell/SecondaryWindows.h"
 #include "shop/DonateManager.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/Number.h"
-#include "engine/DataFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

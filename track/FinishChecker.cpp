@@ -2,11 +2,11 @@
 
 #include "boosters/BoosterController.h"
 #include "core/AudioManager.h"
-#include "engine/Collider2D.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/TextMesh.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TextMesh.h"
 #include "track/CoinManager.h"
 #include "track/MovePanzer.h"
 

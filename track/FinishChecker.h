@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/Number.h"
-#include "engine/Component.h"
-#include "engine/ParticleBurst.h"
-#include "engine/Scene.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleBurst.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "track/GoldBoostSpawn.h"
 
 #include "buildings/BuildBoosts.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 

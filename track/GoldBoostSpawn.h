@@ -1,9 +1,9 @@
 #pragma once
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
 
 namespace game {
 

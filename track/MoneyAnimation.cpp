@@ -1,7 +1,7 @@
 #include "track/MoneyAnimation.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "core/Singleton.h"
-#include "engine/Animator.h"
-#include "engine/Sprite.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "boosters/BoosterController.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "track/WayPointsController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/Number.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/TrailRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace game {
 

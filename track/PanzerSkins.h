@@ -5,8 +5,8 @@
 
 #include "core/Number.h"
 #include "core/Singleton.h"
-#include "engine/DataFile.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataFile.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
+#include "engine/storage/DataFile.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "board/GridController.h"
 #include "boosters/BoosterController.h"
 #include "core/LevelManager.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 

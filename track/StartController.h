@@ -5,9 +5,9 @@
 
 #include "core/Number.h"
 #include "core/Singleton.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/TextMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 
 namespace game {
 

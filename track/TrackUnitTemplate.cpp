@@ -1,9 +1,9 @@
 #include "track/TrackUnitTemplate.h"
 
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TrailRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "track/MovePanzer.h"
 
 namespace game {

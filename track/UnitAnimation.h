@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Singleton.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

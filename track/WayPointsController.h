@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "track/RouteConfig.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/headless/HeadlessAudio.h"
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphics.h"
+#include "engine/platform/Graphics.h"
 
 namespace engine {
 

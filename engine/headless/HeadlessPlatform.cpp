@@ -1,12 +1,12 @@
 #include "engine/headless/HeadlessPlatform.h"
 
-#include "engine/DesktopAdverts.h"
-#include "engine/Engine.h"
-#include "engine/MemoryStore.h"
+#include "engine/core/Engine.h"
+#include "engine/desktop/DesktopAdverts.h"
 #include "engine/headless/HeadlessAnalytics.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessGraphics.h"
 #include "engine/headless/HeadlessSharing.h"
+#include "engine/storage/MemoryStore.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

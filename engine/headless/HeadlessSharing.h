@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Sharing.h"
+#include "engine/platform/Sharing.h"
 
 namespace engine {
 

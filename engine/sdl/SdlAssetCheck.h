@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Assets.h"
+#include "engine/storage/Assets.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

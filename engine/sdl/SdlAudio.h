@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphics.h"
-#include "engine/Letterbox.h"
+#include "engine/platform/Graphics.h"
+#include "engine/render/Letterbox.h"
 #include "engine/sdl/SdlImageCache.h"
 #include "engine/sdl/SdlTextCache.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

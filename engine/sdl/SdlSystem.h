@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

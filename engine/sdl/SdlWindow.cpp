@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/sdl/SdlRendererChoice.h"
 
 namespace engine {

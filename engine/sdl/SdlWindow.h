@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "core/SaveKeys.h"
-#include "engine/DateTime.h"
-#include "engine/LocalClock.h"
-#include "engine/SqliteStore.h"
+#include "engine/desktop/LocalClock.h"
+#include "engine/math/DateTime.h"
+#include "engine/storage/SqliteStore.h"
 #include "scenes/GameScenes.h"
 #include "track/CountingIdleMoney.h"
 

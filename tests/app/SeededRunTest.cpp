@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/SaveKeys.h"
-#include "engine/SqliteStore.h"
+#include "engine/storage/SqliteStore.h"
 #include "scenes/GameScenes.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "board/GridController.h"
 #include "board/ItemController.h"
 #include "core/LevelManager.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/scenes/GameFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 

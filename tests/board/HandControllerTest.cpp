@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/TestNames.h"
 #include "tests/board/BoardFixture.h"
 

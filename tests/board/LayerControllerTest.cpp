@@ -4,7 +4,7 @@
 
 #include "board/HideRewardIcon.h"
 #include "core/SaveManager.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

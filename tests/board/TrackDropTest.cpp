@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/board/TrackZoneFixture.h"
 #include "track/MovePanzer.h"
 

@@ -3,9 +3,9 @@
 
 #include "board/ItemDropHandler.h"
 #include "boosters/BoosterController.h"
-#include "engine/Collider2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "tests/board/BoardFixture.h"
 #include "track/RouteConfig.h"
 #include "track/StartController.h"

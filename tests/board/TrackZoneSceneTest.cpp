@@ -2,7 +2,7 @@
 
 #include "board/GridController.h"
 #include "board/ItemController.h"
-#include "engine/Camera.h"
+#include "engine/core/Camera.h"
 #include "tests/TestNames.h"
 #include "tests/scenes/GameFixture.h"
 #include "track/StartController.h"

@@ -6,8 +6,8 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/CountingIdleMoney.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "board/BoxQueueElement.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 #include "tests/boosters/BoostWindowFixture.h"
 
 namespace {

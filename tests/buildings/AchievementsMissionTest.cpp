@@ -8,7 +8,7 @@
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "shop/DonateManager.h"
 #include "tests/TestNames.h"

@@ -10,7 +10,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScenes.h"

@@ -7,7 +7,7 @@
 #include "buildings/MissionController.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "shop/DonateManager.h"
 

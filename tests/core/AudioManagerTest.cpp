@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/core/SettingsFixture.h"
 
 namespace {

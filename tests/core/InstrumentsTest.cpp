@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

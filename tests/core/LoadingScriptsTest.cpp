@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/LoadingScripts.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

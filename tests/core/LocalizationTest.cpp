@@ -13,11 +13,11 @@
 #include "core/LocalizationBase.h"
 #include "core/LocalizationManager.h"
 #include "core/Localizations.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/SaveKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/TestNames.h"
 #include "tests/engine/EngineFixture.h"
 

@@ -8,9 +8,9 @@
 #include "core/GameSettings.h"
 #include "core/LocalizationBase.h"
 #include "core/SaveManager.h"
-#include "engine/AudioClip.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace settingstest {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

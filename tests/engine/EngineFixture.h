@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/MemoryStore.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/storage/MemoryStore.h"
 #include "tests/engine/Probe.h"
 
 namespace enginetest {

@@ -8,13 +8,13 @@
 
 #include <unistd.h>
 
-#include "engine/Assets.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Presentation.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessGraphics.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
+#include "engine/storage/Assets.h"
 
 // A headless engine with a scene built from a lambda, a main camera at the origin and an asset folder
 // of small test pictures. Frames run at a fixed 60 per second.

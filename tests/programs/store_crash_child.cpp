@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/SqliteStore.h"
+#include "engine/storage/SqliteStore.h"
 
 namespace {
 constexpr int32_t EndlessFrames = 1'000'000'000;

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/MemoryStore.h"
-#include "engine/Presentation.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/render/Presentation.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScenes.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/SaveKeys.h"
-#include "engine/DateTime.h"
-#include "engine/Text.h"
+#include "engine/math/DateTime.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "tests/scenes/GameFixture.h"
 #include "track/CoinManager.h"

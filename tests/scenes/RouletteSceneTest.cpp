@@ -6,8 +6,8 @@
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
 #include "core/TextKeys.h"
-#include "engine/Canvas.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
 #include "tests/scenes/GameFixture.h"
 

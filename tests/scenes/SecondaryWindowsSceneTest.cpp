@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/DesktopAdverts.h"
+#include "engine/desktop/DesktopAdverts.h"
 #include "shell/SecondaryWindows.h"
 #include "tests/scenes/GameFixture.h"
 

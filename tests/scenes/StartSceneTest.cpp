@@ -2,7 +2,7 @@
 
 #include "core/LoadingScripts.h"
 #include "core/SaveKeys.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "scenes/GameData.h"
 #include "tests/scenes/GameFixture.h"
 

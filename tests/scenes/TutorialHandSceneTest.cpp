@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/HandController.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "tests/scenes/GameFixture.h"
 
 namespace {

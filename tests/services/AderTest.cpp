@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/DesktopAdverts.h"
+#include "engine/desktop/DesktopAdverts.h"
 #include "services/AdmobBackground.h"
 #include "services/AdsManager.h"
 #include "tests/engine/EngineFixture.h"

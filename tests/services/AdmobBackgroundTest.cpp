@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopAdverts.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/DesktopAdverts.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

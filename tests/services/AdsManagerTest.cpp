@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationClip.h"
-#include "engine/Button.h"
-#include "engine/DesktopAdverts.h"
-#include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/DesktopAdverts.h"
+#include "engine/ui/Button.h"
 #include "services/AdmobBackground.h"
 #include "tests/engine/EngineFixture.h"
 

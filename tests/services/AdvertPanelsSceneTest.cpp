@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdvertScreen.h"
-#include "engine/Button.h"
-#include "engine/DesktopAdverts.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/desktop/AdvertScreen.h"
+#include "engine/desktop/DesktopAdverts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameData.h"
 #include "services/AdmobBackground.h"
 #include "services/AdsManager.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Presentation.h"
 #include "engine/headless/HeadlessGraphics.h"
 #include "engine/headless/HeadlessSharing.h"
+#include "engine/render/Presentation.h"
 #include "services/ScreenShot.h"
 #include "tests/engine/EngineFixture.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalizationBase.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/Screens.h"
 #include "services/NotificationsClient.h"
 #include "tests/engine/EngineFixture.h"

@@ -7,7 +7,7 @@
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "scenes/GameData.h"
 #include "scenes/Screens.h"
 #include "scenes/UiKit.h"

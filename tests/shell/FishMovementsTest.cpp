@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CollisionWorld.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CollisionWorld.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {

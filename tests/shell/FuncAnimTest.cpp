@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "tests/engine/PresentationFixture.h"
 
 namespace {

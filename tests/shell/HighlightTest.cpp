@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Random.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "tests/engine/PresentationFixture.h"
 
 namespace {

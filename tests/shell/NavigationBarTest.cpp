@@ -11,8 +11,8 @@
 #include "buildings/BuildRoulette.h"
 #include "core/LevelManager.h"
 #include "core/LocalizationBase.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/Notifications.h"
 #include "tests/engine/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scenes/GameData.h"
 #include "shell/FishMovements.h"
 #include "shell/ParentButtonEffect.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "shell/ComplexAnimationFunc.h"
 #include "tests/engine/EngineFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/MoneyAnimation.h"
 

@@ -11,7 +11,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
 #include "core/TextKeys.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "services/Notifications.h"
 #include "shop/DonateManager.h"
 #include "tests/TestNames.h"

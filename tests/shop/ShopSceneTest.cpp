@@ -8,7 +8,7 @@
 #include "core/LocalizationBase.h"
 #include "core/SaveKeys.h"
 #include "core/TextKeys.h"
-#include "engine/VerticalScroll.h"
+#include "engine/ui/VerticalScroll.h"
 #include "scenes/GameData.h"
 #include "shop/DonateManager.h"
 #include "shop/ShopItem.h"

@@ -8,8 +8,8 @@
 #include "core/LevelManager.h"
 #include "core/SaveKeys.h"
 #include "core/SaveManager.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/EngineFixture.h"
 #include "track/MoneyAnimation.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "tests/boosters/BoostWindowFixture.h"
 
 namespace {

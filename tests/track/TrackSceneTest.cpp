@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boosters/BoosterController.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScenes.h"
 #include "shop/DonateManager.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/Camera.h"
-#include "engine/Presentation.h"
-#include "engine/Random.h"
-#include "engine/SqliteStore.h"
+#include "engine/core/Camera.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/math/Random.h"
+#include "engine/render/Presentation.h"
+#include "engine/storage/SqliteStore.h"
 #include "scenes/GameScenes.h"
 
 namespace balance {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/DateTime.h"
-#include "engine/Engine.h"
-#include "engine/Vector.h"
+#include "engine/core/Engine.h"
+#include "engine/math/DateTime.h"
+#include "engine/math/Vector.h"
 
 namespace balance {
 

@@ -21,7 +21,7 @@
 #include "buildings/BuildRoulette.h"
 #include "buildings/BuildStorage.h"
 #include "core/LevelManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tools/balance/GameSession.h"
 #include "tools/balance/Milestones.h"
 #include "tools/balance/ScriptedPlayer.h"

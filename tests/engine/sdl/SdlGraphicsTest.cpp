@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Assets.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/storage/Assets.h"
 
 namespace {
 using engine::Color;

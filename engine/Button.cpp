@@ -1,9 +1,0 @@
-#include "engine/Button.h"
-
-namespace engine {
-
-void Button::OnPointerClick(PointerEventData&) {
-    if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
-}
-
-}  // namespace engine
