@@ -21,8 +21,7 @@ struct Magic {
     size_t offset;
     std::string_view bytes;
 };
-// Containers SDL_mixer reads for our clips, and the font formats SDL_ttf opens.
-constexpr std::array<Magic, 2> SoundMagic = {{{0, "RIFF"}, {0, "OggS"}}};
+// The font formats SDL_ttf opens.
 constexpr std::array<Magic, 3> FontMagic = {{{0, std::string_view("\0\1\0\0", 4)}, {0, "true"}, {0, "OTTO"}}};
 constexpr size_t MagicBytes = 4;
 
@@ -70,10 +69,8 @@ std::string Assets::Check(const std::string& path, AssetKind kind) {
     switch (kind) {
         case AssetKind::Image:
             return ImageInfo::Read(full).error;
-        case AssetKind::Sound: {
-            std::string error = CheckMagic(full, SoundMagic, "a WAV or OGG sound");
-            return error.empty() ? SoundInfo::Check(full) : error;
-        }
+        case AssetKind::Sound:
+            return SoundInfo::Check(full);
         case AssetKind::Font:
             return CheckMagic(full, FontMagic, "a TrueType or OpenType font");
     }
