@@ -12,6 +12,14 @@ std::string Refusal(const std::string& flag, const std::string& takes, const std
     return flag + " takes " + takes + ", not '" + given + "'";
 }
 
+// A whole number from 0 to the int limit, the whole text and nothing else.
+std::optional<int> WholeNumber(const std::string& text) {
+    int number = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc{} || end != text.data() + text.size() || number < 0) return std::nullopt;
+    return number;
+}
+
 // A combination of flags that can't work together, found once every flag is read.
 std::string Conflict(const Options& o) {
     if (o.headless && !o.screenshot.empty())
@@ -48,18 +56,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (out.empty()) error = Refusal(arg, takes, out);
             return !out.empty();
         };
-        std::string v;
+        auto number = [&](const char* takes) -> std::optional<int> {
+            std::string v;
+            if (!value(v, takes)) return std::nullopt;
+            std::optional<int> n = WholeNumber(v);
+            if (!n) error = Refusal(arg, takes, v);
+            return n;
+        };
         if (arg == "--headless")
             o.headless = true;
         else if (arg == "--help" || arg == "-h")
             o.help = true;
         else if (arg == "--frames") {
-            if (!value(v, "a whole number of frames")) return std::nullopt;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
-            if (ec != std::errc{} || end != v.data() + v.size() || o.frames < 0) {
-                error = Refusal(arg, "a whole number of frames", v);
-                return std::nullopt;
-            }
+            const std::optional<int> frames = number("a whole number of frames");
+            if (!frames) return std::nullopt;
+            o.frames = *frames;
         } else if (arg == "--scene") {
             if (!value(o.scene, "a scene name")) return std::nullopt;
         } else if (arg == "--data-dir") {
@@ -73,15 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
-            constexpr const char* Takes = "a whole number from 0 to 2147483647";
-            if (!value(v, Takes)) return std::nullopt;
-            int seed = -1;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (ec != std::errc{} || end != v.data() + v.size() || seed < 0) {
-                error = Refusal(arg, Takes, v);
-                return std::nullopt;
-            }
-            o.seed = seed;
+            o.seed = number("a whole number from 0 to 2147483647");
+            if (!o.seed) return std::nullopt;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
