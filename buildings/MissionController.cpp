@@ -44,7 +44,7 @@ MissionDayChange MissionController::ChangeSinceStoredDraw(engine::DateTime now) 
         const bool sameDay = SaveManager::GetInt(keys::MissionDaily, 0) == now.DayOfYear();
         return sameDay ? MissionDayChange::SameDay : MissionDayChange::NewDay;
     }
-    const engine::DateTime today = *engine::DateTime::Parse(DateText(now) + MidnightText);
+    const engine::DateTime today = *engine::DateTime::FromParts(now.Year(), now.Month(), now.Day());
     if (today > *drawn) return MissionDayChange::NewDay;
     return today < *drawn ? MissionDayChange::ClockBack : MissionDayChange::SameDay;
 }
