@@ -80,8 +80,9 @@ void Achievements(engine::Scene& scene, engine::Button& opener, const GameData& 
     auto* screen = root->GetComponent<engine::Canvas>();
     engine::Ref<engine::Canvas> target(screen);
     opener.onClick.AddPersistentListener([target] { target->SetEnabled(true); });
-    ui::RoundButton(window, "Back", Back, ui::palette::Bad, "ui/icon_close.svg")
-        ->onClick.AddPersistentListener([target] { target->SetEnabled(false); });
+    ui::CloseButton(window, Back, "Back")->onClick.AddPersistentListener([target] {
+        target->SetEnabled(false);
+    });
     screen->SetEnabled(false);
 }
 

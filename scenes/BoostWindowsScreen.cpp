@@ -62,7 +62,7 @@ void SpeedBoostWindow(engine::Scene& scene, engine::GameObject* canvas, Secondar
     Buttons(content, *screen, data);
     WindowsWithComplexAnimation entry;
     entry.screen = window;
-    entry.buttonBack = ui::RoundButton(content, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    entry.buttonBack = ui::CloseButton(content, Close);
     engine::GameObject* open = canvas->Find(OpenButtonName);
     entry.buttonOpen = open ? open->GetComponent<engine::Button>() : nullptr;
     if (!entry.buttonOpen)

@@ -141,7 +141,7 @@ void RatingCard(engine::GameObject* window, const BuildingsConfig::Placeholder& 
 // and the board can read the garage before the player ever opens the screen.
 void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
     TabScreen(root, *window, game::NavigationBar::Tab3);
-    BackToMainTab(*ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg"));
+    BackToMainTab(*ui::CloseButton(window, Close));
 }
 }  // namespace
 

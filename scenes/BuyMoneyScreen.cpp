@@ -79,7 +79,7 @@ void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, Se
         if (engine::GameObject* icon = canvas->Find(CounterIconPath))
             if (auto* image = icon->GetComponent<engine::Image>()) image->raycastTarget = false;
     }
-    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    entry.buttonBack = ui::CloseButton(window, Close);
     shell.windows.push_back(entry);
 }
 }  // namespace

@@ -117,7 +117,7 @@ ScreenGoldBoost* Window(engine::Scene& scene, const GameData& data) {
                                           texts::common::Claim, "ui/icon_video.svg");
     screen->premiumButton = ui::PriceButton(content, "Premium", Premium, data.colors.premiumButtonColor,
                                             "ui/icon_gem.svg", std::to_string(screen->premiumCost));
-    ui::RoundButton(content, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    ui::CloseButton(content, Close);
     return screen;
 }
 }  // namespace

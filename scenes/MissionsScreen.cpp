@@ -150,7 +150,7 @@ void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window, engi
         bar->GetOnTabChanged().AddPersistentListener([rows, done] {
             if (rows && done) StackShownRows(rows.Get(), done.Get());
         });
-    BackToMainTab(*ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg"));
+    BackToMainTab(*ui::CloseButton(window, Close));
 }
 }  // namespace
 

@@ -99,7 +99,7 @@ void LevelList(engine::GameObject* canvas, SelectUnit* panel, int levelCount) {
                                              texts::quick_buy::Choose, engine::TextAnchor::MiddleLeft);
     title->color = ui::palette::Ink;
     for (int level = 0; level < levelCount; ++level) panel->entries.emplace_back(Entry(body, level));
-    engine::Button* close = ui::RoundButton(body, "Close", ListClose, ui::palette::Bad, "ui/icon_close.svg");
+    engine::Button* close = ui::CloseButton(body, ListClose);
     close->GetGameObject().SetActive(false);
     panel->closeButton = close;
     AnimateList(list, panel);

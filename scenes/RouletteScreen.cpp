@@ -135,7 +135,7 @@ void WheelParts(engine::GameObject* window, ScreenRoulette& screen, const WheelC
 // on behind it.
 void WireOpenAndClose(engine::GameObject* root, engine::GameObject* window) {
     TabScreen(root, *window, game::NavigationBar::RouletteTab);
-    BackToMainTab(*ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg"));
+    BackToMainTab(*ui::CloseButton(window, Close));
 }
 }  // namespace
 

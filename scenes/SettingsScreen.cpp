@@ -89,7 +89,7 @@ void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, Se
     entry.buttonOpen = open ? open->GetComponent<engine::Button>() : nullptr;
     if (!entry.buttonOpen)
         engine::Log::Error(std::string("The settings window has no opening button at ") + OpenButtonPath);
-    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    entry.buttonBack = ui::CloseButton(window, Close);
     shell.windows.push_back(entry);
 }
 

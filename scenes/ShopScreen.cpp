@@ -142,7 +142,7 @@ void WireOpenAndClose(engine::GameObject* canvas, engine::GameObject* window, Se
     WindowsWithComplexAnimation entry;
     entry.screen = window;
     entry.buttonOpen = ui::RoundButton(canvas, "OpenShop", OpenButton, ui::palette::Good, "ui/icon_cart.svg");
-    entry.buttonBack = ui::RoundButton(window, "Close", Close, ui::palette::Bad, "ui/icon_close.svg");
+    entry.buttonBack = ui::CloseButton(window, Close);
     shell.windows.push_back(entry);
 }
 

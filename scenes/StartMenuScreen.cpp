@@ -19,8 +19,7 @@ engine::GameObject* BuildInfoPanel(engine::GameObject* canvas) {
     body->wrap = true;
     ui::MakeButton(panel, StartMenu::OkButtonName, {240, 620, 600, 150}, ui::palette::Good,
                    texts::info_panel::MoreInfo, "ui/icon_globe.svg");
-    ui::RoundButton(panel, StartMenu::CloseButtonName, {900, 1330, 100, 100}, ui::palette::Bad,
-                    "ui/icon_close.svg");
+    ui::CloseButton(panel, {900, 1330, 100, 100}, StartMenu::CloseButtonName);
     panel->SetActive(false);
     return panel;
 }

@@ -166,6 +166,10 @@ engine::Button* RoundButton(engine::GameObject* parent, const std::string& name,
     return button;
 }
 
+engine::Button* CloseButton(engine::GameObject* parent, Rect r, const std::string& name) {
+    return RoundButton(parent, name, r, palette::Bad, "ui/icon_close.svg");
+}
+
 engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
                             const std::string& icon, const std::string& text) {
     constexpr float Inset = 40, Gap = 14;

@@ -72,6 +72,8 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 // A round icon button.
 engine::Button* RoundButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
                             const std::string& icon);
+// A window's red round close button, named "Close" unless another name is given.
+engine::Button* CloseButton(engine::GameObject* parent, Rect r, const std::string& name = "Close");
 
 // A button that shows a price: the currency icon at its left, the plain text beside it.
 engine::Button* PriceButton(engine::GameObject* parent, const std::string& name, Rect r, engine::Color tint,
